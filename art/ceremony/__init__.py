@@ -1,0 +1,20 @@
+"""The wedding ceremony: its venues, the priest and the fire, and what the couple give each other."""
+from art.ceremony import fire
+from art.ceremony.canopies import VENUES, canopy, venue
+from art.ceremony.offerings import OFFERINGS, offering
+from art.ceremony.priest import priest
+from art.kit import SCENE_SIZE, picture
+
+
+def assets():
+    for number, place in enumerate(VENUES, 1):
+        yield picture(f"Wedding_BG_{number}.png", SCENE_SIZE, venue, number, centre=(0, 512))
+        if place.front:
+            yield picture(f"Wedding_BG_{number}_Front.png", (160, 1024), place.front, centre=(-304, 512))
+    yield picture("Wedding_Pandit.png", (240, 320), priest, centre=(-14, -136))
+    yield picture("Wedding_Havan_1.png", (212, 190), fire.altar)
+    yield picture("Wedding_Havan_2.png", (212, 190), fire.altar_front)
+    for index in range(fire.FRAMES):
+        yield picture(f"WV_Havan_Fire_{index + 1}.png", (200, 220), fire.flame_frame, index)
+    for number, draw in enumerate(OFFERINGS, 1):
+        yield picture(f"IndianWedd_BG_Item_{number}.png", (110, 110), offering, draw)
