@@ -1,9 +1,9 @@
 """The wedding ceremony: its venues, the priest and the fire, and what the couple give each other."""
-from art.ceremony import fire
+from art.ceremony import fire, tokens, tools
 from art.ceremony.canopies import VENUES, canopy, venue
 from art.ceremony.offerings import OFFERINGS, offering
 from art.ceremony.priest import priest
-from art.kit import SCENE_SIZE, picture
+from art.kit import SCENE_SIZE, canvas, picture
 
 
 def assets():
@@ -11,10 +11,19 @@ def assets():
         yield picture(f"Wedding_BG_{number}.png", SCENE_SIZE, venue, number, centre=(0, 512))
         if place.front:
             yield picture(f"Wedding_BG_{number}_Front.png", (160, 1024), place.front, centre=(-304, 512))
-    yield picture("Wedding_Pandit.png", (240, 320), priest, centre=(-14, -136))
+    yield picture("Wedding_Pandit.png", (240, 320), priest, centre=(-14, -148))
     yield picture("Wedding_Havan_1.png", (212, 190), fire.altar)
     yield picture("Wedding_Havan_2.png", (212, 190), fire.altar_front)
     for index in range(fire.FRAMES):
         yield picture(f"WV_Havan_Fire_{index + 1}.png", (200, 220), fire.flame_frame, index)
     for number, draw in enumerate(OFFERINGS, 1):
         yield picture(f"IndianWedd_BG_Item_{number}.png", (110, 110), offering, draw)
+    yield canvas("Wedding_BottomPanel.png", tools.SHELF_SIZE, tools.shelf)
+    for number, look in enumerate(tools.PLATTERS, 1):
+        yield picture(f"IndianWedd_Thumb_{number}.png", (150, 150), tools.platter, *look)
+    yield picture("IndianWedd_Thumb_Girl_shall.png", (364, 760), tokens.shawl)
+    yield picture("IndianWedd_Thumb_Girl_Pan.png", (150, 150), tokens.betel_leaves)
+    yield picture("IndianWedd_UseItems_1.png", (190, 300), tokens.wedding_garland)
+    yield picture("IndianWedd_UseItems_2.png", (300, 320), tokens.knot, centre=(22, 40))
+    yield picture("IndianWedd_UseItems_3.png", (100, 120), tokens.mangalsutra)
+    yield picture("IndianWedd_UseItems_4.png", (24, 40), tokens.sindoor)

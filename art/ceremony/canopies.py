@@ -5,8 +5,8 @@ from art.ceremony.furnishings import (bamboo, banana_leaf, banana_plant, drape, 
                                       lantern, parasol, pot_tower, powdered, standing_lamp, swag, tent_roof, valance,
                                       wound)
 from art.ceremony.scenery import (FLOOR, balustrade, band, cloud, dais, ground, hedge, hills, night_sky, palace, palm,
-                                  sky, water)
-from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, CREAM, EMERALD, GOLD, GOLD_LIGHT, INK, IVORY, LEAF, MAGENTA,
+                                  sky, temple_tower, water)
+from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD, GOLD_LIGHT, INK, IVORY, LEAF, MAGENTA,
                      MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, WOOD, Tone,
                      arc, at, bell, blossom, border, box, brooch, cusped_arch, dot, faded, glow, gradient,
                      hanging_string, holed, jasmine_string, join, lace_mandala, lattice, lily_pad, lotus, marigold,
@@ -60,11 +60,9 @@ def rose_drape():
 
 
 def palm_grove():
-    tiers = ((box(-92 + i * 13, 470 - i * 36, 184 - i * 26, 38, 3, "#ecd3a0"),
-              box(-98 + i * 13, 468 - i * 36, 196 - i * 26, 7, 3, "#f8e8c0")) for i in range(6))
     palms = mirrored(palm(190, 600, 210, -24, LAWN), palm(262, 610, 270, 14, LAWN))
-    return (sky("#8fdde0", "#dff6dc", "#fff6cf"), cloud(170, 260, 1), hills(540, 110, "#9bd0b0"), tiers,
-            path("M-30 288Q0 240 30 288Z", "#f8e8c0"), band(506, FLOOR + 2, gradient("#cfe89a", "#8cc86c")), palms,
+    return (sky("#8fdde0", "#dff6dc", "#fff6cf"), cloud(170, 260, 1), hills(540, 110, "#9bd0b0"), temple_tower(508),
+            band(506, FLOOR + 2, gradient("#cfe89a", "#8cc86c")), palms,
             balustrade(CLAY), ground(Tone("#e8a070", "#b8623c")))
 
 
@@ -96,8 +94,8 @@ def marble_canopy():
     opening = cusped_arch(0, 62, 630, FOOT + 40, 6)
     wall = (band(0, 400, gradient(MARBLE.dark, MARBLE.light)), band(0, 400, lattice("#8a70c855", 40)),
             mirrored(dot(312, 150, 46, MARBLE.light, GOLD, 3), brooch(312, 150, 38, SAPPHIRE, PEACOCK)))
-    lights = [fairy_lights(sag((0, 90), (320, 300 + drop), drop)) for drop in (20, 60)]
-    side = lights, lantern(196, 120, 250, 0.8), lantern(262, 180, 390)
+    lights = [fairy_lights(sag((0, 90), end, drop)) for end, drop in (((220, 170), 26), ((290, 240), 44))]
+    side = lights, lantern(190, 120, 236, 0.7), lantern(276, 180, 400, 0.9)
     arch = holed(opening, wall, holed(band(400, 800, "#000"), stroke(opening, SAPPHIRE.dark, 40),
                                       stroke(opening, GOLD_LIGHT, 5, dash=(0, 14)), piping(opening, 18)))
     return mirrored(side), arch, mirrored(shadow(350, FOOT, 70, 14), pillar(350, 384, FOOT, 54, MARBLE),
@@ -125,12 +123,20 @@ def seaside_canopy():
             mirrored(blooms, blossom(-128, 86, 19, TURMERIC)))
 
 
+def plume(reach, tone):
+    """A peacock's feather as a painter would simplify it, rising from the origin."""
+    vane = f"M0 0C-20-80-52 {130 - reach}-48 {66 - reach}Q-42 {18 - reach} 0 {-reach}"
+    eye = [at(0, level - reach, path(DROP, paint), scale=size)
+           for level, size, paint in ((58, 0.74, GOLD), (61, 0.58, SKY.light), (66, 0.34, SAPPHIRE.dark))]
+    return mirrored(path(vane, gradient(tone.light, (0.5, tone.dark)), GOLD, 1.5)), eye
+
+
 def peacock_hall():
-    feathers = (at(0, 560, at(0, 0, peacock_feather(0, -reach + 210, 210), turn=angle))
-                for reach, count, spread_to in ((400, 19, 96), (310, 14, 92), (222, 11, 90))
-                for angle in spread(-spread_to, spread_to, count))
+    feathers = (at(0, 560, at(0, 0, plume(reach, tone), turn=angle))
+                for reach, count, tone in ((390, 15, PEACOCK), (300, 12, EMERALD), (210, 9, PEACOCK))
+                for angle in spread(-98, 98, count))
     return (sky(PLUM.dark, PLUM.light, "#b8508c"), band(0, FLOOR, powdered("#ffd98a30")),
-            glow(0, 480, 440, "#ffd98a", 0.7), faded(0.72, feathers), dot(0, 560, 104, PEACOCK.dark, GOLD, 4),
+            glow(0, 480, 440, "#ffd98a", 0.7), feathers, band(0, FLOOR, PLUM.light, 0.25), dot(0, 560, 104, PEACOCK.dark, GOLD, 4),
             lace_mandala(0, 560, 98), ground(Tone("#d8a0c8", "#84407c")), border(f"M-400 {FLOOR - 8}H400", 24, PLUM))
 
 
