@@ -1,0 +1,58 @@
+"""The craft table, seen from above, with the card's cloth in the middle and the tools at its sides."""
+from art.kit import (AMETHYST, BLOSSOM, BRASS, GOLD, INK, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, SILVER, TURMERIC,
+                     WHITE, WOOD, Tone, at, box, dot, gem, glow, gold_star, jasmine, lattice, leaf, marigold, mirrored,
+                     oval, path, pearl, petal, rose, scalloped, shadow, strewn, stroke)
+from art.kit.creatures import painted
+
+CLOTH = Tone("#a8607c", "#5c2a46")
+
+
+def _planks():
+    grain = [stroke(f"M{x} 0C{x + sway} 300 {x - sway} 700 {x} 1024", "#a8683a", 1.5, 0.25)
+             for x, sway in zip(range(8, 768, 19), (14, -22, 6, 30, -9) * 9)]
+    return (box(0, 0, 768, 1024, 0, "#dda56c"), grain, glow(384, 480, 620, "#ffe2b0", 0.6),
+            [stroke(f"M{x} 0V1024", "#96582e", 2.5, 0.5) for x in range(64, 768, 128)])
+
+
+def _runner():
+    edge = scalloped("M104 1040V-16", 44, 8) + "H384V1040Z"
+    return (mirrored(at(-3, 0, path(edge, INK, opacity=0.2)), path(edge, "#f0d9a8"), about=384),
+            box(104, 0, 560, 1024, 0, CLOTH.dark), box(104, 0, 560, 1024, 0, lattice("#ffffff16", 64)),
+            glow(384, 490, 330, CLOTH.light, 0.45, ry=480),
+            mirrored(stroke("M110 0V1024", GOLD, 2, 0.7, (7, 7)), about=384))
+
+
+def _scissors():
+    half = (painted("M-5 8L-7-20Q-6-60 4-84Q9-40 6 6Z", SILVER), stroke("M0 4L-10 30", RUBY.dark, 8),
+            oval(-15, 48, 13, 19, "none", RUBY.dark, 9), oval(-15, 48, 13, 19, "none", RUBY.light, 5.5))
+    return shadow(4, 10, 36, 90, 0.25), mirrored(at(0, 0, half, turn=10)), pearl(0, 0, 4.5, BRASS)
+
+
+def _brush(tone):
+    return (shadow(6, 10, 12, 100, 0.35), path("M-6-46H6L3 96Q0 100-3 96Z", WOOD.silk, WOOD.line, 1.2),
+            box(-6.5, -66, 13, 24, 2, BRASS.silk, BRASS.line, 1),
+            painted("M-6-66C-14-82-2-92 1-104C10-88 12-78 6-66Z", tone))
+
+
+def _paint_pot(x, y, tone):
+    return at(x, y, shadow(4, 6, 40, 40), dot(0, 0, 30, BRASS.ball, BRASS.line), dot(0, 0, 23, tone.ball, tone.line),
+              stroke("M-14-6Q-11-14-3-16", WHITE, 4, 0.6))
+
+
+def _ribbon():
+    trail = "M20 16C44 60-30 80-14 126S34 170 6 214"
+    return (stroke(trail, PINK.dark, 15), stroke(trail, PINK.light, 12), stroke(trail, WHITE, 3, dash=(0, 12)),
+            shadow(4, 6, 44, 44), dot(0, 0, 34, PINK.ball, PINK.line),
+            [dot(0, 0, r, "none", PINK.dark, 1) for r in (22, 28)],
+            dot(0, 0, 16, "#f6e3bd", WOOD.light), dot(0, 0, 6, WOOD.dark))
+
+
+def craft_table():
+    trinkets = [gem(0, 0, 6, SAPPHIRE), petal(0, 0, 11), gold_star(0, 0, 9), pearl(0, 0, 6), petal(0, 0, 10, SAFFRON)]
+    flowers = (leaf(0, 0, 62, 20), leaf(0, 0, 56, 150), marigold(0, 0, 30), marigold(24, 40, 19, TURMERIC),
+               jasmine(-12, 46, 14))
+    return (_planks(), _runner(), strewn(12, 130, 70, 690, 13, trinkets, 1), strewn(686, 130, 70, 690, 13, trinkets, 6),
+            at(48, 200, _ribbon()), at(50, 560, _scissors(), turn=-6), at(38, 730, flowers),
+            [_paint_pot(x, y, tone) for x, y, tone in ((722, 400, RUBY), (716, 470, TURMERIC), (724, 540, PEACOCK))],
+            at(706, 700, _brush(AMETHYST), turn=5), at(738, 712, _brush(SAFFRON), turn=-4),
+            at(726, 230, leaf(0, 0, 60, -20), leaf(0, 0, 58, 200), rose(0, 0, 29), rose(-18, 42, 18, BLOSSOM)))
