@@ -1,6 +1,6 @@
 """The wedding ceremony: its venues, the priest and the fire, and what the couple give each other."""
 from art.ceremony import fire, tokens, tools
-from art.ceremony.canopies import VENUES, canopy, venue
+from art.ceremony.canopies import VENUES, venue
 from art.ceremony.offerings import OFFERINGS, offering
 from art.ceremony.priest import priest
 from art.kit import SCENE_SIZE, canvas, picture

@@ -6,12 +6,11 @@ from art.ceremony.furnishings import (bamboo, banana_leaf, banana_plant, drape, 
                                       wound)
 from art.ceremony.scenery import (FLOOR, balustrade, band, cloud, dais, ground, hedge, hills, night_sky, palace, palm,
                                   sky, temple_tower, water)
-from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD, GOLD_LIGHT, INK, IVORY, LEAF, MAGENTA,
+from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD, GOLD_LIGHT, IVORY, LEAF, MAGENTA,
                      MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, WOOD, Tone,
-                     arc, at, bell, blossom, border, box, brooch, cusped_arch, dot, faded, glow, gradient,
-                     hanging_string, holed, jasmine_string, join, lace_mandala, lattice, lily_pad, lotus, marigold,
-                     mirrored, path, pattern, peacock_feather, pearls, pillar, piping, posy, rose, sag, shadow, spread,
-                     stroke, swags, tassel, toran)
+                     at, bell, blossom, border, box, brooch, cusped_arch, dot, glow, gradient, hanging_string, holed,
+                     jasmine_string, join, lace_mandala, lattice, lily_pad, lotus, marigold, mirrored, path, pattern,
+                     pearls, pillar, piping, posy, rose, sag, shadow, spread, stroke, swags, tassel, toran)
 
 FOOT = 706  # Of the pillars.
 SANDSTONE = Tone("#f8dfb4", "#dcae78")
@@ -39,9 +38,9 @@ def marigold_canopy():
 
 def lakeside():
     lilies = ((lily_pad(x, y + 10, 30), lotus(x, y, 20)) for x, y in ((-236, 596), (-10, 612), (190, 574), (250, 612)))
-    return (sky("#b79af0", "#ffb9cf", "#ffe2b0", "#ffe2b0"), glow(210, 440, 240, "#fff6c8"), dot(210, 440, 44, "#fffbe6"),
-            cloud(-170, 300, 1.2, "#ffeef4"), cloud(150, 250, 0.8, "#ffeef4"), hills(510, 90, "#c493cf"),
-            water(508, "#ffd9c0", "#8fb8e8"), lilies, ground(LAWN, paved=False))
+    return (sky("#b79af0", "#ffb9cf", "#ffe2b0", "#ffe2b0"), glow(210, 440, 240, "#fff6c8"),
+            dot(210, 440, 44, "#fffbe6"), cloud(-170, 300, 1.2, "#ffeef4"), cloud(150, 250, 0.8, "#ffeef4"),
+            hills(510, 90, "#c493cf"), water(508, "#ffd9c0", "#8fb8e8"), lilies, ground(LAWN, paved=False))
 
 
 def rose_canopy():
@@ -117,7 +116,8 @@ def seaside_canopy():
                                                            (-318, 116, 22, MAGENTA))]
     side = (bamboo((-262, 90), (-262, FOOT - 44), 15), shadow(-322, FOOT, 44, 10), bamboo((-322, 60), (-322, FOOT)),
             drape(-318, 90, 420, FOOT - 10, 96, Tone(WHITE, "#a8d8e8"), 0.9), stroke("M-208 100V200", GOLD, 2),
-            parasol(-208, 236, 50, (MAGENTA, TURMERIC), 6), swag(-384, -128, 84, 64, PEACOCK), tassel(-128, 90, 70, CORAL))
+            parasol(-208, 236, 50, (MAGENTA, TURMERIC), 6), swag(-384, -128, 84, 64, PEACOCK),
+            tassel(-128, 90, 70, CORAL))
     return (swag(-150, 150, 84, 50, CORAL), mirrored(side), band(0, 84, PEACOCK.light),
             tent_roof(84, (Tone(WHITE, "#cfeaf0"), PEACOCK), 12), bamboo((-400, 84), (400, 84), 18),
             mirrored(blooms, blossom(-128, 86, 19, TURMERIC)))
@@ -136,8 +136,9 @@ def peacock_hall():
                 for reach, count, tone in ((390, 15, PEACOCK), (300, 12, EMERALD), (210, 9, PEACOCK))
                 for angle in spread(-98, 98, count))
     return (sky(PLUM.dark, PLUM.light, "#b8508c"), band(0, FLOOR, powdered("#ffd98a30")),
-            glow(0, 480, 440, "#ffd98a", 0.7), feathers, band(0, FLOOR, PLUM.light, 0.25), dot(0, 560, 104, PEACOCK.dark, GOLD, 4),
-            lace_mandala(0, 560, 98), ground(Tone("#d8a0c8", "#84407c")), border(f"M-400 {FLOOR - 8}H400", 24, PLUM))
+            glow(0, 480, 440, "#ffd98a", 0.7), feathers, band(0, FLOOR, PLUM.light, 0.25),
+            dot(0, 560, 104, PEACOCK.dark, GOLD, 4), lace_mandala(0, 560, 98),
+            ground(Tone("#d8a0c8", "#84407c")), border(f"M-400 {FLOOR - 8}H400", 24, PLUM))
 
 
 def peacock_canopy():

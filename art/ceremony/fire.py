@@ -1,8 +1,8 @@
 """The sacred fire and its stepped copper altar. The origin is the middle of the altar's picture."""
 import math
 
-from art.kit import (CREAM, GILT, GOLD, GOLD_LINE, WOOD, Tone, at, box, dot, garland, glow, gradient, join, path, polygon,
-                     sag, scalloped, shadow, smooth, spread, sprig, stroke, strung)
+from art.kit import (CREAM, GILT, GOLD, GOLD_LINE, WOOD, Tone, at, box, dot, garland, glow, gradient, join, path,
+                     polygon, sag, shadow, smooth, spread, sprig, stroke, strung)
 
 FRAMES = 13
 FLAME_SQUEEZE = 0.65  # The game narrows the flame's picture by this much.

@@ -15,7 +15,8 @@ def drape(x, top, tie, bottom, width, tone, opacity=1):
 
     cloth = f"{fold(1)}Q36 {bottom + 10} 22 {bottom + 2}Q6 {bottom + 12} -10 {bottom + 2}L-4 {tie}L-8 {top}Z"
     folds = ((path(tapered(fold(share), width / 13), tone.dark, opacity=0.55),
-              path(tapered(fold(share + 0.09), width / 18), tone.pale, opacity=0.55)) for share in spread(0.06, 0.82, 5))
+              path(tapered(fold(share + 0.09), width / 18), tone.pale, opacity=0.55))
+             for share in spread(0.06, 0.82, 5))
     return at(x, 0, faded(opacity, path(cloth, tone.light, tone.dark, 1.5), folds), piping(fold(1), 5),
               tassel(20, tie + 2, 54, BRASS), piping(sag((-6, tie - 4), (25, tie - 2), 4), 10))
 
@@ -72,8 +73,9 @@ def lantern(x, top, y, size=1, tone=SAFFRON):
     cage = mirrored(stroke("M4-26C13-10 12 12 4 26", GOLD_LINE, 1.4)), stroke(glass, GOLD_LINE, 2)
     caps = "M-14-25Q-12-38 0-46Q12-38 14-25Z M-14 25Q-8 34 0 44Q8 34 14 25Z"
     return (stroke(f"M{x} {top}V{y}", GOLD, 2.5, dash=(3, 4))
-            + at(x, y, glow(0, 0, 74, "#ffd77a", 0.6), path(glass, gradient(WHITE, GOLD_LIGHT, tone.light, radial=True)),
-                 cage, path(caps, POLISHED, GOLD_LINE, 1.4), scale=size))
+            + at(x, y, glow(0, 0, 74, "#ffd77a", 0.6),
+                 path(glass, gradient(WHITE, GOLD_LIGHT, tone.light, radial=True)), cage,
+                 path(caps, POLISHED, GOLD_LINE, 1.4), scale=size))
 
 
 def fairy_lights(d, gap=24):
@@ -83,7 +85,8 @@ def fairy_lights(d, gap=24):
 def standing_lamp(x, y, height):
     """The tall brass oil lamp."""
     stem = "M-30 0Q-28-12-8-18L-4-150H4L8-18Q28-12 30 0Q0 7-30 0Z"
-    knops = (oval(0, level, r, r * 0.5, POLISHED, GOLD_LINE, 1.2) for level, r in ((-28, 15), (-66, 11), (-78, 8), (-118, 12)))
+    knops = (oval(0, level, r, r * 0.5, POLISHED, GOLD_LINE, 1.2)
+             for level, r in ((-28, 15), (-66, 11), (-78, 8), (-118, 12)))
     return at(x, y, shadow(0, 2, 44, 10), path(stem, POLISHED, GOLD_LINE, 1.4), knops, diya(0, -164, 30, BRASS),
               scale=height / 200)
 

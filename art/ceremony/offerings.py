@@ -1,5 +1,5 @@
 """The offerings that are set on the floor round the fire. Each stands on y = 40."""
-from art.kit import (BRASS, CREAM, GILT, GOLD_LINE, IVORY, LIME, PINK, PLUM, POLISHED, RUBY, SAFFRON, SCARLET, SILVER,
+from art.kit import (BRASS, CREAM, GILT, GOLD_LINE, LIME, PINK, PLUM, POLISHED, RUBY, SAFFRON, SCARLET, SILVER,
                      TURMERIC, WOOD, Tone, at, clipped, diya, dot, gradient, jasmine, join, kalash, leaf, mango_leaf,
                      marigold, mirrored, oval, path, pearl, pearls, petal, rose, scatter, shadow, strewn, stroke)
 

@@ -2,9 +2,9 @@
 from art.faces import groom
 from art.faces.mouth import Expression
 from art.faces.strokes import brush, symmetric
-from art.kit import (CREAM, GOLD, IVORY, RUBY, SAFFRON, SCARLET, SILVER, TURMERIC, WHITE, WOOD, at, border, box, clipped,
-                     dot, fringe, gradient, join, mirrored, oval, path, pattern, pearl, pearls, piping, shadow, sprig,
-                     stroke, tapered)
+from art.kit import (CREAM, GOLD, IVORY, RUBY, SAFFRON, SCARLET, SILVER, TURMERIC, WHITE, WOOD, at, border, box,
+                     clipped, dot, fringe, gradient, join, mirrored, oval, path, pattern, pearl, pearls, piping, shadow,
+                     sprig, stroke, tapered)
 
 SKIN = groom.SKIN
 FLESH = gradient(SKIN.light, SKIN.base)
@@ -40,14 +40,16 @@ def _legs():
     leg = "M-4-78C26-86 70-72 74-44C76-22 44-18 14-20L-30-24Z"
     folds = (path(tapered(d, 3), IVORY.dark) for d in ("M8-66Q44-68 64-48", "M4-52Q36-54 58-34", "M0-38Q26-40 44-26"))
     foot = path("M-8-34C4-40 22-38 34-30C38-24 32-20 24-21C10-19-4-20-10-24Z", FLESH, SKIN.line, 1.3)
-    pleats = path("M-12-78H12L17-26Q0-18-17-26Z", IVORY.silk, IVORY.line, 1.2), stroke("M-16-28Q0-21 16-28", SCARLET.light, 4)
+    pleats = (path("M-12-78H12L17-26Q0-18-17-26Z", IVORY.silk, IVORY.line, 1.2),
+              stroke("M-16-28Q0-21 16-28", SCARLET.light, 4))
     return mirrored(path(leg, IVORY.fill, IVORY.line, 1.4), folds, at(14, 2, foot)), pleats
 
 
 def _body():
     kurta = "M-14-186C-30-180-48-178-50-156C-48-130-52-100-48-72Q0-54 48-72C54-100 48-130 50-156C48-178 30-180 14-186Z"
     beads = "M-17-184C-26-110 30-110 19-184"
-    return (path(kurta, SAFFRON.silk, SAFFRON.line, 1.5), path("M-14-204V-184Q2-162 16-184V-204Z", SKIN.shade, SKIN.line, 1.3),
+    return (path(kurta, SAFFRON.silk, SAFFRON.line, 1.5),
+            path("M-14-204V-184Q2-162 16-184V-204Z", SKIN.shade, SKIN.line, 1.3),
             piping("M-15-185Q2-160 17-185", 4), path(tapered("M-34-92Q0-76 36-94", 3), SAFFRON.dark),
             pearls(beads, 3.3, WOOD), pearl(2, -123, 4.6, TURMERIC))
 

@@ -1,8 +1,8 @@
 """What lies round a canopy: skies, distant views and floors. x is measured from the middle of the scene."""
-from art.kit import (CREAM, DROP, EMERALD, GOLD, GOLD_LIGHT, INK, LEAF, RUBY, TURMERIC, WHITE, WOOD, Curve, alpha, arc, at,
-                     border, box, clipped, cusped_arch, dot, faded, glow, gradient, holed, join, lace_mandala, lighten,
-                     mandala, mirrored, oval, path, petal, polar, reused, scalloped, scatter, shadow, spread, strewn,
-                     stroke, tapered, twinkles)
+from art.kit import (CREAM, DROP, EMERALD, GOLD, GOLD_LIGHT, INK, LEAF, RUBY, TURMERIC, WHITE, WOOD, Curve, alpha, arc,
+                     at, border, box, clipped, cusped_arch, dot, faded, glow, gradient, holed, join, lace_mandala,
+                     lighten, mandala, mirrored, oval, path, petal, polar, reused, scalloped, scatter, shadow, spread,
+                     strewn, stroke, tapered, twinkles)
 
 HALF_WIDTH, HEIGHT = 384, 1024
 FLOOR = 640  # Where the floor meets the view.
@@ -23,7 +23,8 @@ def cloud(x, y, size, colour=WHITE):
 
 
 def night_sky():
-    stars = (dot(x, y, 0.8 + i % 3 * 0.5, CREAM, opacity=0.8) for i, (x, y) in enumerate(scatter(-384, 0, 768, 480, 110)))
+    stars = (dot(x, y, 0.8 + i % 3 * 0.5, CREAM, opacity=0.8)
+             for i, (x, y) in enumerate(scatter(-384, 0, 768, 480, 110)))
     moon = glow(216, 330, 90, "#cfd2ff", 0.5), holed(dot(202, 320, 27, "#000"), dot(216, 330, 31, "#fff6d0"))
     return join(sky("#191450", "#35298a", "#7a4aa8", "#e08ab0"), stars, twinkles(scatter(-300, 180, 600, 280, 9, 4), 9),
                 moon)
@@ -39,14 +40,16 @@ def palace(base, wall, window, scale=1):
                    box(-62, -2, 124, 9, 4, lighten(wall, 0.2)), opening, scale=width / 100))
 
     arcade = (path(cusped_arch(x, -62, 22, -20, 2), window) for x in range(16, 520, 32))
-    wing = box(0, -80, 520, 80, 0, wall), tower(128, 48, 124), tower(232, 72, 132), tower(318, 30, 190), tower(392, 60, 110)
+    wing = (box(0, -80, 520, 80, 0, wall), tower(128, 48, 124), tower(232, 72, 132), tower(318, 30, 190),
+            tower(392, 60, 110))
     return at(0, base, mirrored(wing, arcade), tower(0, 116, 150), scale=scale)
 
 
 def temple_tower(base, storeys=6):
     def storey(level):
         half, top = 88 - level * 10, -34 * (level + 1)
-        niches = (path(cusped_arch(x, top + 12, 11, top + 30, 1), "#d2a870") for x in spread(14 - half, half - 14, 7 - level))
+        niches = (path(cusped_arch(x, top + 12, 11, top + 30, 1), "#d2a870")
+                  for x in spread(14 - half, half - 14, 7 - level))
         return box(-half, top, 2 * half, 35, 0, "#ecd3a0"), niches, box(-half - 6, top, 2 * half + 12, 7, 3, "#f8e8c0")
 
     finials = (at(x, -36, path(DROP, GOLD), scale=0.17) for x in spread(-24, 24, 4))

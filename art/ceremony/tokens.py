@@ -1,9 +1,8 @@
 """What the couple put on during the rites. Each is drawn about the middle of its picture."""
 from art.ceremony.furnishings import powdered
-from art.kit import (BRASS, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, INK, IVORY, LEAF, PINK, RUBY, SCARLET, TURMERIC, WHITE,
-                     Tone, at, border, clipped, dot, drop_gem, faded, fringe, gem, glow, gradient, jasmine,
-                     jasmine_string, join, leaf, marigold, mirrored, oval, path, pearl, pearls, piping, rose, sparkle,
-                     stroke, strung, tapered, tassel)
+from art.kit import (BRASS, GOLD, GOLD_LIGHT, GOLD_LINE, INK, LEAF, PINK, RUBY, SCARLET, TURMERIC, WHITE, Tone, at,
+                     border, clipped, dot, drop_gem, faded, fringe, gem, glow, gradient, jasmine, jasmine_string, join,
+                     leaf, marigold, mirrored, path, pearl, piping, rose, stroke, strung, tapered, tassel)
 
 BETEL = Tone("#7ad648", "#1f8434")
 JET = Tone("#3c3440", "#0e0a12")
@@ -16,7 +15,8 @@ def wedding_garland():
     """Roses, marigolds and jasmine, so that it shows on a dress of any colour."""
     strand = "M29-86C46-60 56-10 47 34C41 64 22 86 0 92"
     collar = jasmine(-2, -6, 8) + jasmine(-2, 6, 8) + jasmine(3, 0, 8)
-    flowers = [leaf(0, 0, 23, 20) + leaf(0, 0, 21, 160) + rose(0, 0, 13), collar, marigold(0, 0, 12.5, TURMERIC), collar]
+    flowers = [leaf(0, 0, 23, 20) + leaf(0, 0, 21, 160) + rose(0, 0, 13), collar,
+               marigold(0, 0, 12.5, TURMERIC), collar]
     return join(mirrored(stroke(strand, INK, 27, 0.14), jasmine_string("M22-95L30-84", 6),
                          strung(strand, flowers, 17)),
                 mirrored(tassel(13, 98, 36, PINK), leaf(0, 94, 34, 115)), tassel(0, 102, 44), rose(0, 92, 18),
@@ -40,7 +40,8 @@ def knot(reach=110, rise=110):
     """Her veil tied to his stole at the origin. Each comes from `reach` to the side and `rise` above."""
     def sash(tone):
         upper, lower = f"C26-12 {reach * 0.5}-30 {reach - 22} {-rise}", f"C{reach * 0.8}-10 36 14 4 8"
-        folds = [f"M6 {y}Q{reach * pull} {-14 + y} {reach + end} {-rise}" for y, pull, end in ((-3, 0.5, -10), (3, 0.66, 6))]
+        folds = [f"M6 {y}Q{reach * pull} {-14 + y} {reach + end} {-rise}"
+                 for y, pull, end in ((-3, 0.5, -10), (3, 0.66, 6))]
         return _sash(f"M4-7{upper}H{reach + 20}{lower}Z", folds, tone)
 
     his, hers = (sash(HIS_CLOTH), _sash_end(HIS_CLOTH, RUBY)), (sash(HER_CLOTH), _sash_end(HER_CLOTH, BRASS))

@@ -1,10 +1,10 @@
 """The shelf, and the platter that stands on it for each rite."""
 from art.ceremony import fire, tokens
 from art.ceremony.furnishings import powdered
+from art.faces.strokes import symmetric
 from art.kit import (CREAM, GILT, GOLD, GOLD_LINE, INK, IVORY, MIDNIGHT, PEACOCK, PLUM, POLISHED, RUBY, SCARLET, WHITE,
-                     Tone, arc, at, border, box, clipped, dot, fringe, gem, gradient, join, lace_mandala, lattice,
-                     marigold, mirrored, oval, path, pearls, piping, rosette, scalloped, shadow, sparkle, stroke, tapered,
-                     toran)
+                     Tone, arc, at, border, box, clipped, dot, fringe, gem, gradient, lace_mandala, lattice, marigold,
+                     mirrored, oval, path, pearls, piping, rosette, scalloped, shadow, sparkle, stroke, tapered)
 
 SHELF_SIZE = (768, 130)
 WELL = 59  # The radius inside a platter's rim.
@@ -20,7 +20,8 @@ def shelf():
 
 def platter(tone, draw):
     return (dot(0, 3, 72, gradient((0.86, INK + "88"), INK + "00", radial=True)),
-            path(scalloped(arc(0, 0, 66), 24, 4), GILT, GOLD_LINE, 1.6), rosette(24, dot(0, -64.5, 1.9, WHITE), turn=7.5),
+            path(scalloped(arc(0, 0, 66), 24, 4), GILT, GOLD_LINE, 1.6),
+            rosette(24, dot(0, -64.5, 1.9, WHITE), turn=7.5),
             dot(0, 0, WELL, gradient(tone.light, tone.light, tone.dark, radial=True), GOLD_LINE, 2),
             lace_mandala(0, 0, WELL - 2, "#ffffff50"), draw())
 
@@ -57,8 +58,9 @@ def rounds():
 
 
 def shawl():
-    cloth = "M-30-42Q0-26 30-42C44-30 48 0 46 34Q30 42 14 38C14 10 10-12 0-22C-10-12-14 10-14 38Q-30 42-46 34C-48 0-44-30-30-42Z"
-    trims = mirrored(path(tapered("M26-34Q34 0 32 34", 5), SCARLET.dark), border("M8 32Q30 37 52 27", 13, RUBY, "temple"))
+    cloth = symmetric("M0-34C10-34 20-37 30-42C44-30 48 0 46 34C36 40 24 40 14 38C14 10 10-12 0-22")
+    trims = mirrored(path(tapered("M26-34Q34 0 32 34", 5), SCARLET.dark),
+                     border("M8 32Q30 37 52 27", 13, RUBY, "temple"))
     return (mirrored(fringe("M16 38Q30 42 44 35", 8)), path(cloth, SCARLET.fill), path(cloth, powdered(GOLD, 17)),
             clipped(cloth, trims), piping(cloth, 3.4))
 
