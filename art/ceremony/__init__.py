@@ -1,9 +1,15 @@
-"""The wedding ceremony: its venues, the priest and the fire, and what the couple give each other."""
-from art.ceremony import fire, tokens, tools
+"""The wedding ceremony: its venues, the priest and the fire, and what the couple give each other.
+
+Other pictures can borrow `canopy` and `venue` from `art.ceremony.canopies`.
+"""
+from art.bride.layout import CHEST
+from art.ceremony import fire, popup, tokens, tools
 from art.ceremony.canopies import VENUES, venue
 from art.ceremony.offerings import OFFERINGS, offering
 from art.ceremony.priest import priest
 from art.kit import SCENE_SIZE, canvas, picture
+
+SHAWL = CHEST.child((389.12, 423.24), (364, 760))
 
 
 def assets():
@@ -21,9 +27,10 @@ def assets():
     yield canvas("Wedding_BottomPanel.png", tools.SHELF_SIZE, tools.shelf)
     for number, look in enumerate(tools.PLATTERS, 1):
         yield picture(f"IndianWedd_Thumb_{number}.png", (150, 150), tools.platter, *look)
-    yield picture("IndianWedd_Thumb_Girl_shall.png", (364, 760), tokens.shawl)
+    yield SHAWL.picture("IndianWedd_Thumb_Girl_shall.png", tokens.shawl)
     yield picture("IndianWedd_Thumb_Girl_Pan.png", (150, 150), tokens.betel_leaves)
     yield picture("IndianWedd_UseItems_1.png", (190, 300), tokens.wedding_garland)
-    yield picture("IndianWedd_UseItems_2.png", (300, 320), tokens.knot, centre=(22, 40))
+    yield picture("IndianWedd_UseItems_2.png", (300, 320), tokens.knot, 112, 40, centre=(20, 100))
     yield picture("IndianWedd_UseItems_3.png", (100, 120), tokens.mangalsutra)
     yield picture("IndianWedd_UseItems_4.png", (24, 40), tokens.sindoor)
+    yield picture("MangalPhera_Popup.png", popup.SIZE, popup.mangal_phera)

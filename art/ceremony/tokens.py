@@ -1,8 +1,8 @@
 """What the couple put on during the rites. Each is drawn about the middle of its picture."""
 from art.ceremony.furnishings import powdered
-from art.kit import (BRASS, GOLD, GOLD_LIGHT, GOLD_LINE, INK, LEAF, PINK, RUBY, SCARLET, TURMERIC, WHITE, Tone, at,
-                     border, clipped, dot, drop_gem, faded, fringe, gem, glow, gradient, jasmine, jasmine_string, join,
-                     leaf, marigold, mirrored, path, pearl, piping, rose, stroke, strung, tapered, tassel)
+from art.kit import (BRASS, GOLD, GOLD_LIGHT, GOLD_LINE, INK, LEAF, PINK, RUBY, SAFFRON, TURMERIC, WHITE, Tone, at,
+                     border, clipped, dot, drop_gem, fringe, gem, glow, gradient, jasmine, jasmine_string, join, leaf,
+                     marigold, mirrored, path, pearl, piping, rose, stroke, strung, tapered, tassel)
 
 BETEL = Tone("#7ad648", "#1f8434")
 JET = Tone("#3c3440", "#0e0a12")
@@ -36,7 +36,7 @@ def _sash_end(tone, trim):
             clipped(outline, border("M-10 82Q16 88 42 72", 12, trim, "temple")))
 
 
-def knot(reach=110, rise=110):
+def knot(reach, rise):
     """Her veil tied to his stole at the origin. Each comes from `reach` to the side and `rise` above."""
     def sash(tone):
         upper, lower = f"C26-12 {reach * 0.5}-30 {reach - 22} {-rise}", f"C{reach * 0.8}-10 36 14 4 8"
@@ -76,9 +76,20 @@ def betel_leaf(x, y, length, turn=0):
 
 
 def betel_leaves():
-    return mirrored(betel_leaf(12, 46, 96, 15))
+    """Side by side, with their stalks tied under a marigold."""
+    return mirrored(betel_leaf(9, 44, 98, 19)), mirrored(tassel(4, 50, 22, turn=-14)), marigold(0, 46, 11)
 
 
-def shawl():
-    half = "M20-298C40-286 74-288 84-256C98-190 116-40 150 250Q110 290 56 282C52 100 44-120 20-298Z"
-    return at(-12, 0, mirrored(faded(0.6, path(half, SCARLET.light)), path(half, powdered(GOLD, 30)), piping(half, 5)))
+def shawl(length=640):
+    """Golden gauze over both shoulders. The origin is between her eyes, and its ends hang down to y = `length`."""
+    flare = 96 + length * 0.11
+    inner = f"M25 78C40 120 42 170 46 230S{flare - 92} {length - 60} {flare - 94} {length}"
+    outer = f"M25 76C48 80 76 84 85 116C98 170 {flare - 16} {length * 0.6} {flare} {length - 36}"
+    hem = f"M{flare - 94} {length}Q{flare - 40} {length + 6} {flare} {length - 36}"
+    cloth = (f"{outer}Q{flare - 40} {length + 6} {flare - 94} {length}"
+             f"C{flare - 92} {length - 60} 50 290 46 230C42 170 40 120 25 78Z")
+    folds = (path(tapered(f"M{x} 90Q{x + 22} 170 {flare - back} {length}", 9), colour, opacity=0.5)
+             for x, back, colour in ((40, 70, SAFFRON.dark), (50, 52, WHITE), (60, 30, SAFFRON.dark)))
+    trims = at(0, -11, border(hem, 32, RUBY, "paisleys")), at(7, 0, border(inner, 17, RUBY))
+    return mirrored(fringe(hem, 17), path(cloth, gradient("#fff0b0", TURMERIC.light), opacity=0.76),
+                    clipped(cloth, folds, path(cloth, powdered(RUBY.light, 30)), trims), piping(outer, 5))

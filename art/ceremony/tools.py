@@ -1,10 +1,8 @@
 """The shelf, and the platter that stands on it for each rite."""
 from art.ceremony import fire, tokens
-from art.ceremony.furnishings import powdered
-from art.faces.strokes import symmetric
-from art.kit import (CREAM, GILT, GOLD, GOLD_LINE, INK, IVORY, MIDNIGHT, PEACOCK, PLUM, POLISHED, RUBY, SCARLET, WHITE,
-                     Tone, arc, at, border, box, clipped, dot, fringe, gem, gradient, lace_mandala, lattice, marigold,
-                     mirrored, oval, path, pearls, piping, rosette, scalloped, shadow, sparkle, stroke, tapered)
+from art.kit import (GILT, GOLD_LINE, INK, IVORY, MIDNIGHT, PEACOCK, PLUM, POLISHED, RUBY, TURMERIC, WHITE, Tone, arc,
+                     at, border, box, clipped, dot, fringe, gem, gradient, lace_mandala, lattice, mirrored, oval, path,
+                     pearls, rosette, scalloped, shadow, sparkle, stroke)
 
 SHELF_SIZE = (768, 130)
 WELL = 59  # The radius inside a platter's rim.
@@ -27,7 +25,7 @@ def platter(tone, draw):
 
 
 def garlands():
-    return mirrored(at(19, -7, tokens.wedding_garland(), scale=0.43, turn=-14))
+    return mirrored(at(23, -5, tokens.wedding_garland(), scale=0.41, turn=4))
 
 
 def knot():
@@ -58,24 +56,21 @@ def rounds():
 
 
 def shawl():
-    cloth = symmetric("M0-34C10-34 20-37 30-42C44-30 48 0 46 34C36 40 24 40 14 38C14 10 10-12 0-22")
-    trims = mirrored(path(tapered("M26-34Q34 0 32 34", 5), SCARLET.dark),
-                     border("M8 32Q30 37 52 27", 13, RUBY, "temple"))
-    return (mirrored(fringe("M16 38Q30 42 44 35", 8)), path(cloth, SCARLET.fill), path(cloth, powdered(GOLD, 17)),
-            clipped(cloth, trims), piping(cloth, 3.4))
+    nape = stroke("M-27 82Q0 62 27 82", TURMERIC.dark, 16), border("M-27 86Q0 68 27 86", 14, RUBY)
+    return at(0, -76, nape, tokens.shawl(290), scale=0.39)
 
 
 def betel_leaves():
-    return mirrored(tokens.betel_leaf(7, 30, 78, 25)), marigold(0, 36, 11)
+    return at(0, -1, tokens.betel_leaves(), scale=0.8)
 
 
 # In the order of their files.
 PLATTERS = (
-    (Tone("#8fe6dc", "#1f9a9c"), garlands),
+    (Tone("#2f9ec0", "#14507c"), garlands),
     (Tone("#7a62d8", MIDNIGHT.light), knot),
     (Tone("#ffe6ee", "#f59cbc"), mangalsutra),
     (Tone("#c8f0ff", "#58aee6"), sindoor_pot),
     (Tone("#4a5cc8", MIDNIGHT.dark), rounds),
-    (Tone(CREAM, "#ffd27a"), shawl),
+    (Tone("#2cb0a8", PEACOCK.dark), shawl),
     (Tone(IVORY.light, "#f8b4c8"), betel_leaves),
 )
