@@ -3,9 +3,10 @@ from art.bride.figure import dressed_bride
 from art.ceremony import fire, tokens
 from art.ceremony.furnishings import drape, fairy_lights
 from art.groom import dressed_groom
-from art.kit import (BLOSSOM, CREAM, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, IVORY, MIDNIGHT, PINK, PLUM, RUBY, SAFFRON,
-                     TURMERIC, WHITE, arc, at, border, box, clipped, diya, dot, faded, glow, gradient, lace_mandala,
-                     lettering, mirrored, oval, path, petal, piping, plaque, posy, sag, strewn, stroke, strung)
+from art.kit import (BLOSSOM, CREAM, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, IVORY, MIDNIGHT, PEACOCK, PINK, PLUM, RUBY,
+                     SAFFRON, TURMERIC, WHITE, arc, at, border, box, clipped, diya, dot, faded, glow, gradient,
+                     lace_mandala, lettering, mirrored, oval, path, petal, piping, plaque, posy, sag, strewn, stroke,
+                     strung)
 
 SIZE = (680, 620)
 FRAME = (-326, -274, 652, 568)  # Left, top, width and height.
@@ -17,7 +18,7 @@ FIGURE_SCALE = 0.43
 def _evening():
     return (box(-330, -280, 660, 420, 0, gradient(MIDNIGHT.light, PLUM.light, "#f0907a")), glow(0, 60, 290, "#ffd98a"),
             faded(0.3, lace_mandala(0, -10, 220, GOLD_LIGHT, 20, 0.45)),
-            box(-330, 130, 660, 170, 0, gradient(RUBY.dark, PLUM.dark)), piping("M-330 130H330", 5),
+            box(-330, 130, 660, 170, 0, gradient(PEACOCK.dark, MIDNIGHT.dark)), piping("M-330 130H330", 5),
             glow(0, 210, 260, "#ffb347", 0.7, 80),
             mirrored(fairy_lights(sag((-310, -230), (0, -240), 26)), drape(-304, -260, -20, 136, 96, SAFFRON)))
 
@@ -36,7 +37,7 @@ def _couple():
     garland = tokens.wedding_garland()
     bride = dressed_bride(), at(0, 101, tokens.mangalsutra()), at(0, 162, garland)
     groom = dressed_groom(with_turban=True), at(0, 162, garland)
-    return (at(6, -20, tokens.knot(150, 84), scale=0.8), at(-134, -154, bride, scale=FIGURE_SCALE),
+    return (at(6, -58, tokens.knot(166, 60), scale=0.72), at(-142, -154, bride, scale=FIGURE_SCALE),
             at(140, -164, groom, scale=FIGURE_SCALE))
 
 
@@ -46,13 +47,13 @@ def _frame():
     edge = f"M0 {y}H{x - 30}Q{x} {y} {x} {y + 30}V{bottom - 30}Q{x} {bottom} {x - 30} {bottom}H{30 - x}"
     edge += f"Q{-x} {bottom} {-x} {bottom - 30}V{y + 30}Q{-x} {y} {30 - x} {y}Z"
     return (border(edge, RIM + 6, RUBY),
-            mirrored(posy(x - 22, y + 20, 62, PINK, IVORY, 45), posy(x - 22, bottom - 20, 62, PINK, IVORY, 135)))
+            mirrored(posy(x - 26, y + 24, 58, PINK, IVORY, 45), posy(x - 26, bottom - 24, 58, PINK, IVORY, 135)))
 
 
 def mangal_phera():
     petals = strewn(-290, -220, 580, 330, 26, [petal(0, 0, 8, tone) for tone in (PINK, TURMERIC, BLOSSOM)], 3)
     lamps = mirrored(diya(x, y, 17) for x, y in ((112, 218), (262, 150)))
-    view = _evening(), petals, _track(), _couple(), at(0, 190, fire.burning_altar(), scale=0.68), lamps
+    view = _evening(), petals, _track(), _couple(), at(4, 192, fire.burning_altar(), scale=0.62), lamps
     title = plaque(380, 76), lettering(0, 14, "Mangal Phera", 52, GOLD_LIGHT, PLUM.line, 2)
     left, top, width, height = FRAME
     return clipped(box(left + 6, top + 6, width - 12, height - 12, 40, WHITE), view), _frame(), at(0, -266, title)

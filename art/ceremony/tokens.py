@@ -80,7 +80,7 @@ def betel_leaves():
     return mirrored(betel_leaf(9, 44, 98, 19)), mirrored(tassel(4, 50, 22, turn=-14)), marigold(0, 46, 11)
 
 
-def shawl(length=640):
+def shawl(length=590):
     """Golden gauze over both shoulders. The origin is between her eyes, and its ends hang down to y = `length`."""
     flare = 96 + length * 0.11
     inner = f"M25 78C40 120 42 170 46 230S{flare - 92} {length - 60} {flare - 94} {length}"
