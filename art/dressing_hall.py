@@ -9,7 +9,7 @@ from art.kit import (BLOSSOM, BRASS, CREAM, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, I
 MIDDLE = 372  # Between where the bride stands and where the groom does.
 FLOOR = 812
 WALL = Tone("#1c9a9c", "#0a5562")
-DRAPE = Tone("#f78fae", "#c93c70")
+DRAPE = Tone("#f9b4c4", "#dc7896")
 DAIS_TOP = (MIDDLE, 932)
 
 PANEL_SIZE = (174, 626)
@@ -29,12 +29,12 @@ def wall():
 
 def drape():
     """The left curtain of the alcove, gathered at the pillar."""
-    outline = "M90 90H330C310 260 230 440 150 540C176 640 190 730 196 820H90Z"
+    outline = "M90 90H280C262 260 206 440 150 540C176 640 190 730 196 820H90Z"
     folds = (f"M{x} 100C{x - 10} 260 {x * 0.5 + 62} 440 {x * 0.12 + 108} 540Q{x * 0.3 + 84} 680 {x * 0.36 + 72} 820"
-             for x in spread(150, 300, 5))
+             for x in spread(130, 256, 5))
     shading = [(stroke(fold, DRAPE.dark, 9, 0.3), at(11, 0, stroke(fold, WHITE, 5, 0.25))) for fold in folds]
     return (at(8, 4, path(outline, DRAPE.dark, opacity=0.15)), path(outline, DRAPE.fill), clipped(outline, shading),
-            piping("M330 90C310 260 230 440 150 540C176 640 190 730 196 820", 5), posy(150, 540, 34, turn=70))
+            piping("M280 90C262 260 206 440 150 540C176 640 190 730 196 820", 5), posy(150, 540, 34, turn=70))
 
 
 def alcove():

@@ -18,7 +18,7 @@ def _tripod():
 
 
 def camera():
-    case = (box(36, -45, 22, 12, 3, GILT, GOLD_LINE, 1.2), box(-58, -43, 18, 10, 3, RUBY.fill, RUBY.line, 1.2),
+    case = (rounded(146, 88, 20, WHITE, INK + "55", 2), box(36, -45, 22, 12, 3, GILT, GOLD_LINE, 1.2), box(-58, -43, 18, 10, 3, RUBY.fill, RUBY.line, 1.2),
             path("M-30-34L-22-47H18L26-34Z", PEACOCK.fill, PEACOCK.line, 1.8), rounded(134, 76, 15, GILT, GOLD_LINE, 2),
             rounded(127, 69, 12, PEACOCK.fill, PEACOCK.line, 1), box(-11, -44, 18, 9, 3, MIDNIGHT.fill, GOLD, 1.4),
             stroke("M-54-30H4", WHITE, 2.5, 0.45))

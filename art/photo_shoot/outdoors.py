@@ -1,9 +1,9 @@
 """A garden in blossom, and a lake at sunset."""
-from art.ceremony.furnishings import lantern
+from art.ceremony.furnishings import standing_lamp
 from art.ceremony.scenery import balustrade, band, cloud, ground, hedge, hills, palace, palm
 from art.kit import (AMETHYST, BLOSSOM, CREAM, GOLD_LIGHT, LEAF, LIME, MAGENTA, PINK, RUBY, SKY, TURMERIC, WHITE, WOOD,
                      Tone, arc, at, blossom, diya, dot, faded, flipped, glow, gradient, leaf, lily_pad, lotus, mirrored,
-                     oval, path, petal, points_on, rose, scalloped, scatter, shadow, strewn, stroke, tapered)
+                     oval, path, petal, points_on, rose, scalloped, scatter, shadow, silhouette, strewn, stroke, tapered)
 from art.kit.creatures import butterfly, parrot, peacock, swan
 
 MARBLE = Tone("#fff4ec", "#c9a6b8")
@@ -53,9 +53,11 @@ def garden():
             cloud(0, 300, 0.8), hills(520, 110, "#8ccfc0"), flipped(hills(562, 100, "#7cc878")), lawn,
             at(0, -50, hedge(LEAF, rose(0, 0, 8, PINK))), strewn(-384, 620, 768, 370, 70, daisy),
             path(walk, gradient("#f8e6c0", "#f2d4a0"), "#d8b880", 3), _fountain(0, 650), mirrored(_blossom_tree()),
+            _flower_bed(-372, 790, 3), _flower_bed(410, 790, 4),
             at(-22, 118, parrot(), scale=0.72), flipped(at(-22, 118, parrot(PINK, TURMERIC), scale=0.72)),
-            path(tapered("M-130 84Q0 156 130 84", 7), WOOD.dark), at(316, 800, peacock(), scale=0.8),
-            _flower_bed(-350, 930, 1), _flower_bed(340, 930, 2), butterfly(-300, 330, 22, turn=-20),
+            path(tapered("M-130 84Q0 156 130 84", 7), WOOD.dark),
+            shadow(296, 836, 60, 10), at(296, 836, peacock(), scale=0.9),
+            _flower_bed(-350, 930, 1), _flower_bed(350, 940, 2), butterfly(-300, 330, 22, turn=-20),
             butterfly(296, 310, 20, SKY, AMETHYST, 20), butterfly(-4, 236, 16, MAGENTA, TURMERIC, 14),
             strewn(-370, 160, 740, 820, 44, petal(0, 0, 6, BLOSSOM), 5))
 
@@ -80,13 +82,12 @@ def lakeside():
     bird = stroke("M-12-3Q-5-9 0 0Q5-9 12-3", "#5a2a70", 2.4)
     lilies = [(lily_pad(x, y + 12, r * 1.5), lotus(x, y, r)) for x, y, r in ((-340, 620, 28), (-290, 560, 18),
                                                                              (330, 650, 30), (10, 660, 20))]
-    dark_fronds = Tone("#5a3f8f", "#33205f")
-    return (band(0, LAKE_HORIZON + 1, dusk), glow(0, 330, 330, "#ffe9a0", 0.8, ry=240),
-            dot(0, 322, 70, gradient("#fffbe0", "#ffd060")), cloud(-250, 230, 1.6, "#ffc8c0"),
-            cloud(250, 170, 1.4, "#ffb8cc"), cloud(20, 120, 0.9, "#f0a8d0"), strewn(-70, 160, 150, 70, 5, bird, turn=16),
+    return (band(0, LAKE_HORIZON + 1, dusk), glow(0, 300, 330, "#ffe9a0", 0.8, ry=240),
+            dot(-4, 268, 62, gradient("#fffbe0", "#ffd060")), cloud(-250, 230, 1.6, "#ffc8c0"),
+            cloud(250, 170, 1.4, "#ffb8cc"), cloud(20, 80, 0.9, "#f0a8d0"), strewn(-70, 130, 130, 60, 4, bird, turn=16),
             hills(LAKE_HORIZON + 1, 56, "#a8589c"), _lake(), _island_palace(), flipped(_island_palace()),
-            mirrored(at(0, 540, swan(), scale=0.48)), lilies,
-            mirrored(palm(410, 700, 560, -26, dark_fronds)),
+            at(296, 580, mirrored(swan()), scale=0.6), lilies,
+            mirrored(silhouette("#4a2a78", palm(404, 500, 390, -30))),
             at(0, 150, ground(Tone("#f0c0b8", "#a8709c")), balustrade(MARBLE)),
             [diya(x, 708, 17) for x in range(-330, 331, 110)], glow(0, 860, 300, CREAM, 0.4, ry=70),
-            mirrored(shadow(340, 924, 50, 10), lantern(340, 880, 880, 1.1)))
+            mirrored(standing_lamp(340, 930, 190)))

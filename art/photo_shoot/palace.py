@@ -40,8 +40,8 @@ def window(x, y):
 
 
 def _block(x, top, half_width):
-    crenels = strung(f"M{6 - half_width} {top - 14}H{half_width - 6}", at(0, 0, path(DROP, SANDSTONE.light,
-                     SANDSTONE.dark, 6), scale=0.18), gap=13)
+    merlon = at(0, 0, path(DROP, SANDSTONE.light, SANDSTONE.dark, 6), scale=0.18)
+    crenels = strung(f"M{6 - half_width} {top - 14}H{half_width - 6}", merlon, gap=13)
     return at(x, 0, box(-half_width - 8, top, 2 * half_width + 16, STEPS - top, 0, SANDSTONE.line, opacity=0.15),
               box(-half_width, top, 2 * half_width, STEPS - top, 0, SANDSTONE.fill, SANDSTONE.dark, 1.4), crenels,
               _eave(half_width + 4, top))
@@ -55,8 +55,8 @@ def _wing():
 
 def _gate():
     opening = cusped_arch(0, 380, 160, STEPS, 4)
-    return (dome(0, 214, 88), box(-78, 214, 156, 50, 0, SANDSTONE.silk, SANDSTONE.dark, 1.2),
-            [path(cusped_arch(x, 224, 18, 256, 1), RECESS) for x in spread(-58, 58, 5)],
+    return (dome(0, 216, 72), box(-68, 214, 136, 50, 0, SANDSTONE.silk, SANDSTONE.dark, 1.2),
+            [path(cusped_arch(x, 224, 18, 256, 1), RECESS) for x in spread(-50, 50, 5)],
             _block(0, 276, 112), box(-96, 340, 192, STEPS - 340, 0, PEACOCK.pale, CREAM, 5),
             box(-96, 340, 192, STEPS - 340, 0, lattice(WHITE, 24)), border("M-92 310H92", 24, RUBY, "flowers"),
             path(opening, gradient("#b8585c", "#ffd9a0")), glow(0, 640, 76, CREAM, 0.8, ry=130), piping(opening, 7),
@@ -77,6 +77,7 @@ def palace_court():
     return (band(0, STEPS, gradient("#4fb0ee", (0.45, "#c4ecff"), CREAM)), glow(0, 190, 300, WHITE, 0.5, ry=170),
             cloud(-280, 120, 1.5), cloud(250, 80, 1.2), cloud(-110, 60, 0.8), cloud(140, 200, 0.9),
             strewn(-90, 30, 220, 60, 5, bird, 1, turn=18), mirrored(_wing()), _gate(),
-            at(0, 160, ground(IVORY)), steps, path(carpet, gradient(RUBY.dark, "#c8385e")),
+            at(0, 160, ground(IVORY)), steps, path(carpet, gradient(PEACOCK.dark, "#3aa8ac")),
+            path(carpet, lattice("#ffffff30", 40)),
             mirrored(piping(f"M84 {STEPS}L96 802L400 960", 6), _orange_tree(340, 850)),
             strewn(-300, 880, 600, 110, 36, [petal(0, 0, 6, tone) for tone in (SAFFRON, TURMERIC)], 2))
