@@ -1,6 +1,6 @@
 """The hall in which both of the couple are dressed, with the list's panel and the coin shop's popup."""
-from art.kit import (BLOSSOM, BRASS, CREAM, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, ICONS, INK, IVORY, LEAF, MAROON, PEACOCK,
-                     PINK, PLUM, POLISHED, RUBY, SAFFRON, SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, bell, border, box,
+from art.kit import (BLOSSOM, BRASS, CREAM, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, ICONS, INK, IVORY, LEAF, MAROON, PINK,
+                     PLUM, POLISHED, RUBY, SAFFRON, SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, bell, border, box,
                      canvas, clipped, coin, cusped_arch, dot, faded, gem, glow, gradient, halo, hanging_string, icon,
                      kalash, lace_mandala, lattice, lettering, mirrored, oval, panel, path, pearls, petal, picture,
                      pill_button, pillar, piping, posy, rounded, scalloped, shadow, spread, strewn, stroke, strung,
@@ -57,11 +57,11 @@ def floor():
 
 def dais():
     side = "M-262 0V20A262 56 0 0 0 262 20V0Z"
-    cushion = gradient("#d9577e", "#a82450", radial=True)
+    cushion = gradient("#7fd0c8", "#23878f", radial=True)
     return at(*DAIS_TOP, shadow(0, 28, 300, 62, 0.6), path(side, POLISHED, GOLD_LINE),
-              strung(arc(0, 11, 260, 100, 260, 56), gem(0, 0, 4.5, PEACOCK), gap=26),
+              strung(arc(0, 11, 260, 100, 260, 56), gem(0, 0, 4.5, RUBY), gap=26),
               oval(0, 0, 262, 56, cushion, GOLD_LINE, 2),
-              at(0, 0, faded(0.45, lace_mandala(0, 0, 240, GOLD, 20, 0.9)), scale=(1, 0.21)),
+              at(0, 0, faded(0.45, lace_mandala(0, 0, 240, GOLD_LIGHT, 20, 0.9)), scale=(1, 0.21)),
               piping(arc(0, 0, 260, ry=55), 6))
 
 
@@ -71,7 +71,7 @@ def hall():
     return (wall(), clipped(box(0, 0, 768, FLOOR, 0, INK), alcove()), floor(),
             mirrored(pillar(MIDDLE - 262, 318, FLOOR + 14, 42), about=MIDDLE),
             mirrored(string, about=384), swags(-12, 780, 22, 6, 30, 11),
-            mirrored(shadow(52, 884, 56, 12), kalash(52, 884, 118), about=384),
+            mirrored(shadow(52, 972, 48, 10), kalash(52, 972, 96), about=384),
             strewn(10, 890, 748, 100, 30, petals, 3), dais())
 
 

@@ -2,8 +2,8 @@
 from typing import NamedTuple
 
 from art.faces.strokes import haze
-from art.kit import (GILT, GOLD, GOLD_LINE, INK, PAISLEY, WHITE, Tone, at, clipped, dot, drop_gem, gem, join, oval, path,
-                     pattern, pearls, rosette, sprig, stroke, strung, tapered)
+from art.kit import (GILT, GOLD, GOLD_LINE, INK, PAISLEY, WHITE, Tone, at, clipped, dot, drop_gem, gem, join, oval,
+                     path, pattern, pearls, rosette, sprig, stroke, strung, tapered)
 
 
 class Fabric(NamedTuple):

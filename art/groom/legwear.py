@@ -16,8 +16,8 @@ def churidar(fabric, hem):
     leg = ("M0 380H72C76 460 70 540 65 592C69 630 64 664 61 684q3 6-1 12q3 6-2 12q3 6-1 12q3 6-2 12q3 7-1 13"
            "Q41 752 27 745q-3-7 0-13q-4-6-1-12q-4-6-2-12q-4-6-1-12q-4-6-2-12C17 650 16 620 18 592C14 540 4 470 0 430Z")
     rings = [f"M22 {y + 3 * (-1) ** i}Q42 {y + 8} 62 {y - 3 * (-1) ** i}" for i, y in enumerate(spread(672, 732, 6))]
-    return mirrored(cloth(leg, fabric, _shade_below(hem, fabric), folds=[*rings, "M26 600Q42 612 58 598"], fold_width=3.6,
-                          roundness=18))
+    knee = "M26 600Q42 612 58 598"
+    return mirrored(cloth(leg, fabric, _shade_below(hem, fabric), folds=[*rings, knee], fold_width=3.6, roundness=18))
 
 
 def trousers(fabric, hem, *trim):
@@ -37,8 +37,9 @@ def salwar(fabric, hem, cuff):
     """Full trousers that fall in loops into an embroidered cuff."""
     leg = "M0 330H66C92 400 112 520 108 600C105 664 76 704 58 728H25C8 690 2 620 2 560L0 470Z"
     loops = [f"M{60 + 8 * i} {370 + 44 * i}Q{80 + 2 * i} {510 + 40 * i} {8 + 7 * i} {540 + 44 * i}" for i in range(5)]
+    loops.append("M14 640Q20 690 34 724")
     band = "M24 724Q41 730 59 724L56 746Q41 752 26 746Z"
-    return mirrored(cloth(leg, fabric, _shade_below(hem, fabric), folds=[*loops, "M14 640Q20 690 34 724"], fold_width=6),
+    return mirrored(cloth(leg, fabric, _shade_below(hem, fabric), folds=loops, fold_width=6),
                     cloth(band, Fabric(cuff), border("M14 734Q41 742 68 734", 20, cuff, "diamonds"), roundness=6))
 
 

@@ -4,9 +4,9 @@ from art.groom import whiskers
 from art.groom.body import at_face
 from art.groom.figure import dressed_groom, head, turban
 from art.groom.outfits import OUTFITS
-from art.kit import (AMETHYST, CREAM, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, RUBY, SAFFRON, SAPPHIRE, SILVER, SKY, WHITE,
-                     arc, at, box, clipped, dot, glow, gradient, leaf, mirrored, oval, path, round_button, sparkle,
-                     stroke)
+from art.kit import (AMETHYST, CREAM, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, RUBY, SAFFRON, SAPPHIRE, SILVER, SKY,
+                     WHITE, arc, at, box, clipped, dot, glow, gradient, leaf, mirrored, path, round_button, sparkle,
+                     piping)
 
 BUTTON_RADIUS = 51
 _BACKDROP = gradient("#fffaf0", "#ffdfb8")
@@ -20,9 +20,9 @@ def _card(top, bottom, *shapes):
 
 
 def whiskers_thumb(beard, mustache):
-    """A close-up; the price box lies on the card's lower edge."""
-    eyes, zoom = (-46, 0.94) if beard else (-42, 1.16)
-    return _card(-86, 72, at(0, eyes, dressed_groom(3 if beard else 6, beard, mustache), scale=zoom))
+    """A close-up, with the price box on its lower edge. The list of beards leaves less room above its first card."""
+    top, eyes, zoom = (-48, -27, 0.8) if beard else (-77, -28, 1.05)
+    return _card(top, 80, at(0, eyes, dressed_groom(3 if beard else 6, beard, mustache), scale=zoom))
 
 
 def outfit_thumb(number):
@@ -47,8 +47,7 @@ def spa_button():
 
 
 def _scissors():
-    blade = (path("M-2 3L-1-24Q5-10 3 3Z", SILVER.fill, SILVER.line, 0.9), dot(1, 12, 5, "none", GOLD_LINE, 4.2),
-             stroke("M0 0L1 7", GOLD_LINE, 4.2), dot(1, 12, 5, "none", "#ffd95e", 2.6), stroke("M0 0L1 7", "#ffd95e", 2.6))
+    blade = path("M-2 3L-1-24Q5-10 3 3Z", SILVER.fill, SILVER.line, 0.9), piping("M0 0L1 7" + arc(1, 12, 5), 4.2)
     return mirrored(at(0, 0, blade, turn=-26)), dot(0, 0, 1.6, RUBY.light)
 
 
@@ -66,8 +65,7 @@ def beard_button():
 
 
 def dress_button():
-    return _button(AMETHYST, glow(0, 0, 36, WHITE, 0.5), at(-3, -48, OUTFITS[0](), scale=0.235),
-                   oval(-3, -29.5, 4.4, 2, RUBY.line))
+    return _button(AMETHYST, at(-3, -41, OUTFITS[0](), scale=0.17))
 
 
 def turban_button():

@@ -7,9 +7,9 @@ from art.groom.tailoring import (SHOULDER_STOLE, band_collar, coat, coat_outline
                                  opening, pocket_square, shirt_collar, short_sleeves, shoulder_stole, sleeves,
                                  waist_sash)
 from art.kit import (AMETHYST, BLOSSOM, BORDER_MOTIFS, BRASS, CREAM, EMERALD, GOLD, GOLD_LIGHT, INK, IVORY, MAGENTA,
-                     PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SILVER, SKY, TURMERIC, WHITE, WOOD, Tone, at,
-                     border, brooch, fringe, gem, lace_mandala, mirrored, paisley, path, peacock_feather,
-                     pearls, scalloped, spread, sprig, stroke, strung, tassel, vine)
+                     PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SILVER, SKY, TURMERIC, WHITE, WOOD, Tone,
+                     at, border, brooch, fringe, gem, lace_mandala, mirrored, paisley, path, peacock_feather, pearls,
+                     scalloped, spread, sprig, stroke, strung, tassel, vine)
 
 RAW_SILK = Tone("#fff6e2", "#d3b07c")
 COTTON = Tone("#ffffff", "#b4b6d2")
@@ -23,13 +23,13 @@ DARK_LEATHER = Tone("#6b3624", "#2e130e")
 def sherwani():
     """The classic: ivory brocade to the knee, with pearls and a red stole."""
     hem, width = 566, 94
-    trim = (border(hem_line(hem, width, 14), 28, RUBY, "flowers"), mirrored(paisley(36, 506, 22, RUBY, 12)),
+    trim = (border(hem_line(hem, width, 14), 28, RUBY, "flowers"), paisley(52, 506, 24, RUBY, 12),
             mirrored(border(f"M9 96V{hem}", 13, ANTIQUE_GOLD, "flowers")), opening(hem), shade_under(SHOULDER_STOLE, 0))
     silk = Fabric(RAW_SILK, brocade("#e2b04e"))
     return (legwear.mojaris(RUBY), legwear.churidar(Fabric(WINE), hem),
             coat(coat_outline(hem, width), silk, trim, hem=hem), buttons("M0 112V390", 9, RUBY),
             pocket_square(48, 176, RUBY), band_collar(RUBY), necklace((150, 172, 196), EMERALD, RUBY),
-            shoulder_stole(Fabric(RUBY, tie_dye(GOLD_LIGHT)), FOREST), sleeves(silk, RUBY))
+            sleeves(silk, RUBY), shoulder_stole(Fabric(RUBY, tie_dye(GOLD_LIGHT)), FOREST))
 
 
 def open_robe():
@@ -86,8 +86,7 @@ def angarkha():
             for x, y in ((42, 180), (56, 232))]
     return (legwear.mojaris(FOREST), legwear.churidar(Fabric(RAW_SILK), hem),
             _flared_skirt(300, hem, width, muslin, hem_trim), coat(coat_outline(318, 67), muslin, bodice), ties,
-            band_collar(FOREST),
-            waist_sash(Fabric(FOREST, tie_dye(GOLD)), RUBY), sleeves(muslin, FOREST))
+            band_collar(FOREST), waist_sash(Fabric(FOREST, tie_dye(GOLD)), RUBY), sleeves(muslin, FOREST))
 
 
 def silk_veshti():
@@ -157,7 +156,8 @@ def kediyu():
                   stroke(f"M-140 {hem - 62}Q0 {hem - 2} 140 {hem - 62}", SAFFRON.light, 6),
                   stroke(f"M-140 {hem - 72}Q0 {hem - 12} 140 {hem - 72}", PEACOCK.light, 4, dash=(0, 8)))
     yoke = symmetric("M0 94C10 94 20 88 24 80C44 93 66 98 86 107C84 150 78 200 72 246C50 254 24 256 0 256")
-    mirrorwork = (mirrored(border("M27 100V250", 18, MAGENTA, "diamonds"), border("M62 100V250", 18, SAFFRON, "mirrors"),
+    mirrorwork = (mirrored(border("M27 100V250", 18, MAGENTA, "diamonds"),
+                           border("M62 100V250", 18, SAFFRON, "mirrors"),
                            stroke("M44.5 110V240", WHITE, 3.4, dash=(0, 8)),
                            border("M24 92Q56 108 92 116", 18, SCARLET, "temple")),
                   border("M0 96V250", 20, EMERALD, "mirrors"), border("M-80 234Q0 254 80 234", 24, SCARLET, "mirrors"))

@@ -2,8 +2,8 @@
 from art.faces.strokes import symmetric
 from art.groom import body
 from art.groom.cloth import Fabric, cloth, gold_thread, shade_under
-from art.kit import (GOLD, INK, WHITE, at, border, brooch, clipped, dot, fringe, glow, mirrored, paisley, polygon, stroke,
-                     strung)
+from art.kit import (GOLD, INK, WHITE, at, border, brooch, clipped, dot, fringe, glow, mirrored, paisley, polygon,
+                     stroke, strung)
 
 # From the pit of the throat, over the shoulder and down to the waist.
 _TO_WAIST = "M0 94C10 94 20 88 24 80C44 93 66 98 86 107C84 140 80 170 77 195C73 235 66 270 66 305"
@@ -48,14 +48,14 @@ def sleeves(fabric, cuff, motif="flowers", depth=24):
     hanging = cloth(HANGING_SLEEVE, fabric, at(*body.HANGING_WRIST, wristband), roundness=18, fold_width=4,
                     folds=("M-80 262Q-94 272-112 266", "M-80 278Q-92 290-108 290", "M-78 180Q-92 204-96 240"))
     bent = cloth(BENT_SLEEVE, fabric, at(*body.HIP_WRIST, wristband, turn=body.HIP_WRIST_TURN), roundness=18,
-                 fold_width=4, folds=("M126 266Q142 258 158 262", "M126 264Q132 248 144 240", "M124 270Q138 276 148 288",
-                                      "M78 180Q100 192 116 220"))
+                 fold_width=4, folds=("M126 266Q142 258 158 262", "M126 264Q132 248 144 240",
+                                      "M124 270Q138 276 148 288", "M78 180Q100 192 116 220"))
     return body.hands(), hanging, bent
 
 
 def short_sleeves(fabric, edge):
     hems = "M-124 227Q-98 238-70 231", "M154 205Q132 227 100 234"
-    bangle = at(*body.HANGING_WRIST, gold_thread("M-13-8Q0-3 13-8", 4.5))
+    bangle = at(*body.HANGING_WRIST, gold_thread("M-13 1Q0 6 13 1", 5))
     wrists = [clipped(arm, at(*wrist, glow(0, 0, 18, body.SKIN.base, 1) * 3))
               for arm, wrist in zip(body.BARE_ARMS, (body.HANGING_WRIST, body.HIP_WRIST))]
     return (body.hands(), [body.flesh(arm) for arm in body.BARE_ARMS], wrists, bangle,
@@ -93,16 +93,16 @@ def waist_sash(fabric, stone, tails=True):
             brooch(-26 if tails else 0, 316, 17, stone, fabric.tone))
 
 
-SHOULDER_STOLE = ("M-44 90C-58 94-76 98-90 107C-92 200-84 300-88 400C-90 470-96 530-98 590L-36 600"
-                  "C-38 520-40 450-40 390C-40 290-50 190-44 90Z")
+SHOULDER_STOLE = ("M-44 90C-56 88-80 96-90 108C-90 200-74 300-76 400C-78 470-90 530-96 590L-34 600"
+                  "C-34 520-34 450-36 390C-38 290-52 190-44 90Z")
 
 
 def shoulder_stole(fabric, edge):
     """Hangs in pleats from one shoulder to below the knee."""
     end = "M-104 589L-30 601"
-    trim = (at(0, -16, border(end, 30, edge, "flowers")), paisley(-67, 534, 22, edge), gold_thread(SHOULDER_STOLE, 8))
-    pleats = "M-60 100C-64 220-54 330-56 500", "M-76 104C-78 220-70 340-76 500"
-    return fringe("M-97 590L-37 600", 14), cloth(SHOULDER_STOLE, fabric, trim, folds=pleats, roundness=10)
+    trim = (at(0, -16, border(end, 30, edge, "flowers")), paisley(-63, 534, 22, edge), gold_thread(SHOULDER_STOLE, 8))
+    pleats = "M-60 100C-64 220-46 330-52 500", "M-76 104C-76 220-60 340-70 500"
+    return fringe("M-95 590L-35 600", 14), cloth(SHOULDER_STOLE, fabric, trim, folds=pleats, roundness=10)
 
 
 def neck_stole(fabric, edge, length):

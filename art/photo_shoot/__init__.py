@@ -13,4 +13,4 @@ def assets():
     for number, place in enumerate(PLACES, 1):
         yield picture(f"PS_Bg_{number}.png", SCENE_SIZE, place, centre=(0, SCENE_SIZE[1] / 2))
     yield camera.FRAME.picture("PS_Camera.png", camera.camera)
-    yield picture("HandIndicator.png", (70, 90), camera.pointing_hand)
+    yield picture("HandIndicator.png", (70, 90), camera.pointing_hand, scale=0.97)

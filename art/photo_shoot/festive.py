@@ -55,7 +55,8 @@ def _sky_lantern():
 
 
 def _full_moon(x, y):
-    craters = (dot(x + dx, y + dy, r, "#ecd9a8", opacity=0.5) for dx, dy, r in ((-20, -14, 11), (18, 16, 14), (16, -26, 6)))
+    craters = (dot(x + dx, y + dy, r, "#ecd9a8", opacity=0.5)
+               for dx, dy, r in ((-20, -14, 11), (18, 16, 14), (16, -26, 6)))
     return glow(x, y, 190, "#b8b8ff", 0.55), dot(x, y, 58, gradient(WHITE, "#fff0c0", radial=True)), craters
 
 
@@ -63,7 +64,8 @@ def night_of_lamps():
     stars = strewn(-384, 0, 768, 560, 130, dot(0, 0, 1.5, CREAM, opacity=0.8), scales=(0.5, 1.3))
     bursts = ((-270, 170, 92, PINK), (262, 130, 84, TURMERIC), (330, 280, 52, SKY), (-130, 70, 46, LIME),
               (-340, 330, 42, AMETHYST), (120, 56, 36, MAGENTA))
-    steps = [(band(y, y + 34, gradient("#8a58b0", "#3a2478")), [diya(x + shift, y - 10, 15) for x in spread(-390, 390, 11)])
+    steps = [(band(y, y + 34, gradient("#8a58b0", "#3a2478")),
+              [diya(x + shift, y - 10, 15) for x in spread(-390, 390, 11)])
              for y, shift in ((700, 0), (734, 39), (768, 0))]
     rangoli = at(0, 925, faded(0.85, mandala(0, 0, 370, (MAGENTA, SAFFRON, PEACOCK), 20)), scale=(1, 0.22))
     return (band(0, 702, gradient("#120e48", (0.5, "#33268c"), "#b05aa8")), stars, _full_moon(-10, 160),

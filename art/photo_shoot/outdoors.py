@@ -3,7 +3,8 @@ from art.ceremony.furnishings import standing_lamp
 from art.ceremony.scenery import balustrade, band, cloud, ground, hedge, hills, palace, palm
 from art.kit import (AMETHYST, BLOSSOM, CREAM, GOLD_LIGHT, LEAF, LIME, MAGENTA, PINK, RUBY, SKY, TURMERIC, WHITE, WOOD,
                      Tone, arc, at, blossom, diya, dot, faded, flipped, glow, gradient, leaf, lily_pad, lotus, mirrored,
-                     oval, path, petal, points_on, rose, scalloped, scatter, shadow, silhouette, strewn, stroke, tapered)
+                     oval, path, petal, points_on, rose, scalloped, scatter, shadow, silhouette, strewn, stroke,
+                     tapered)
 from art.kit.creatures import butterfly, parrot, peacock, swan
 
 MARBLE = Tone("#fff4ec", "#c9a6b8")

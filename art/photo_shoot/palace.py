@@ -1,8 +1,8 @@
 """The court of a pink sandstone palace on a bright morning."""
 from art.ceremony.scenery import band, cloud, ground
-from art.kit import (CREAM, DROP, GILT, GOLD, GOLD_LINE, INK, IVORY, LEAF, PEACOCK, RUBY, SAFFRON, TURMERIC, WHITE, Tone,
-                     arc, at, border, box, cusped_arch, dot, garland, glow, gradient, lattice, marigold, mirrored, path,
-                     petal, piping, reused, sag, scalloped, shadow, spread, strewn, stroke, strung)
+from art.kit import (CREAM, DROP, GILT, GOLD, GOLD_LINE, INK, IVORY, LEAF, PEACOCK, RUBY, SAFFRON, TURMERIC, WHITE,
+                     Tone, arc, at, border, box, cusped_arch, dot, garland, glow, gradient, lattice, marigold, mirrored,
+                     path, petal, piping, reused, sag, scalloped, shadow, spread, strewn, stroke, strung)
 
 SANDSTONE = Tone("#fbc3a8", "#dd8470")
 RECESS = gradient("#9c4a58", "#cf7a72")
@@ -49,7 +49,8 @@ def _block(x, top, half_width):
 
 def _wing():
     arcade = (path(cusped_arch(x, 640, 56, STEPS, 3), RECESS, CREAM, 4) for x in (160, 232))
-    return (kiosk(196, 330, 0.85), _block(250, 340, 150), [window(x, y) for x in (160, 232) for y in (424, 550)], arcade,
+    return (kiosk(196, 330, 0.85), _block(250, 340, 150),
+            [window(x, y) for x in (160, 232) for y in (424, 550)], arcade,
             kiosk(326, 262, 1.15), _block(326, 272, 50), [window(326, y) for y in (360, 490, 620)])
 
 
