@@ -1,0 +1,10 @@
+"""What every car has in the same place, so that any decoration fits it. Widths are from x = 0."""
+ROOF_Y = 274
+SCUTTLE_Y = 448  # Where the windscreen meets the bonnet.
+MIRROR = (238, 428)
+BONNET_Y = 506
+NOSE_Y = 566
+GRILLE_Y = 642
+LAMP = (196, 612)
+BUMPER_Y = 728
+GROUND = 800

@@ -1,0 +1,1 @@
+"""What the palanquin and the wedding car share: their stage, animal figures, trimmings and palace scenery."""
