@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/action/action.h"
+
+namespace engine {
+
+struct RunningAction {
+    Node& node;
+    Action action;
+    /// Schedules are known by name; plain actions have none.
+    std::string name;
+    bool over = false;
+
+    void step();
+};
+
+/// The actions, or the schedules, of one node. Stopping only marks them, so a call-back may stop the very action
+/// that it is part of; they are let go when the next step gathers the rest.
+class ActionList {
+public:
+    void start(Node& node, Action action, std::string_view name = {});
+    void stop(std::string_view name);
+    void stopAll();
+
+    int runningCount() const;
+    bool isRunning(std::string_view name) const;
+
+    /// Adds what is still running to the work of the coming step.
+    void gather(std::vector<RunningAction*>& due) {
+        if (!actions_.empty()) gatherRunning(due);
+    }
+
+private:
+    void gatherRunning(std::vector<RunningAction*>& due);
+
+    std::vector<std::unique_ptr<RunningAction>> actions_;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/scene/node.h"
+
+#include "engine/action/actions.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+void Node::adopt(std::unique_ptr<Node> child, int z) {
+    child->parent_ = this;
+    child->z_ = z;
+    children_.insert(std::ranges::upper_bound(children_, z, {}, &Node::z_), std::move(child));
+}
+
+std::unique_ptr<Node> Node::release(const Node& child) {
+    const auto peers = std::ranges::equal_range(children_, child.z_, {}, &Node::z_);
+    const auto place = std::ranges::find(peers, &child, &std::unique_ptr<Node>::get);
+    std::unique_ptr<Node> released = std::move(*place);
+    children_.erase(place);
+    return released;
+}
+
+void Node::removeFromParent() {
+    if (!parent_) return;
+    silence();
+    parent_->removedChildren_.push_back(parent_->release(*this));
+    parent_ = nullptr;
+}
+
+void Node::silence() {
+    actions_.stopAll();
+    schedules_.stopAll();
+    touchListener_.reset();
+    keyListener_.reset();
+    for (const auto& child : children_) child->silence();
+}
+
+void Node::setZ(int z) {
+    if (parent_ && z != z_) parent_->adopt(parent_->release(*this), z);
+    z_ = z;
+}
+
+void Node::visitInDrawOrder(const std::function<void(const Node&)>& visit) const {
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visitInDrawOrder(visit);
+    visit(*this);
+    for (; child != children_.end(); ++child) (*child)->visitInDrawOrder(visit);
+}
+
+void Node::updateTransform() const {
+    const float sine = rotation_ == 0 ? 0 : std::sin(radians(rotation_));
+    const float cosine = rotation_ == 0 ? 1 : std::cos(radians(rotation_));
+    transform_.xAxis = Vec2{cosine, -sine} * scale_.x;
+    transform_.yAxis = Vec2{sine, cosine} * scale_.y;
+    const Vec2 pivot{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    transform_.origin = (standsOnCorner_ ? position_ + pivot : position_) - transform_.applyToOffset(pivot);
+    transformIsStale_ = false;
+}
+
+Transform Node::worldTransform() const {
+    return parent_ ? parent_->worldTransform() * transform() : transform();
+}
+
+void Node::schedule(std::string_view name, float interval, std::function<void()> callBack) {
+    unschedule(name);
+    schedules_.start(*this, repeatForever(sequence(delay(interval), call(std::move(callBack)))), name);
+}
+
+void Node::scheduleEveryFrame(std::string_view name, std::function<void()> callBack) {
+    schedule(name, kStepSeconds, std::move(callBack));
+}
+
+void Node::scheduleOnce(std::string_view name, float seconds, std::function<void()> callBack) {
+    unschedule(name);
+    schedules_.start(*this, sequence(delay(seconds), call(std::move(callBack))), name);
+}
+
+void Node::gatherWork(StepWork& work) {
+    removedChildren_.clear();
+    actions_.gather(work.actions);
+    schedules_.gather(work.schedules);
+    for (const auto& child : children_) child->gatherWork(work);
+}
+
+void Node::draw(DrawList& list, const Transform& parentToList) const {
+    if (!visible_) return;
+    const Transform toList = parentToList * transform();
+    if (children_.empty()) return drawContent(list, toList);
+
+    const std::optional<Rect> outerClip = list.clip();
+    if (clipsChildren_) {
+        const Rect box = toList.apply(Rect::of(contentSize_));
+        if (!list.shows(box)) return;
+        list.setClip(outerClip ? intersection(*outerClip, box) : box);
+    }
+    auto child = children_.begin();
+    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->draw(list, toList);
+    drawContent(list, toList);
+    for (; child != children_.end(); ++child) (*child)->draw(list, toList);
+    if (clipsChildren_) list.setClip(outerClip);
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/action/action_list.h"
+#include "engine/colour.h"
+#include "engine/geometry.h"
+#include "engine/input/listeners.h"
+
+namespace engine {
+
+class DrawList;
+
+/// An element of the scene graph. A parent owns its children, and anyone may keep a plain pointer to one.
+/// Children inherit their parent's transform and visibility, but not its opacity or tint.
+class Node {
+public:
+    using Children = std::vector<std::unique_ptr<Node>>;
+    static constexpr int kNoTag = -1;
+
+    Node() = default;
+    virtual ~Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // The tree. A negative z draws behind the parent; equal z draws in order of arrival.
+
+    template <class T>
+    T* addChild(std::unique_ptr<T> child, int z = 0) {
+        T* added = child.get();
+        adopt(std::move(child), z);
+        return added;
+    }
+    /// Ends the actions, schedules and listeners of the node and all below it. They live until the next step.
+    void removeFromParent();
+    Node* parent() const { return parent_; }
+    /// In draw order.
+    const Children& children() const { return children_; }
+    int z() const { return z_; }
+    /// A change of z counts as a new arrival.
+    void setZ(int z);
+    void visitInDrawOrder(const std::function<void(const Node&)>& visit) const;
+
+    // Place and shape. Every float reads back exactly as it was set.
+
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 position) { change(position_, position); }
+    void setX(float x) { setPosition({x, position_.y}); }
+    void setY(float y) { setPosition({position_.x, y}); }
+    float scaleX() const { return scale_.x; }
+    float scaleY() const { return scale_.y; }
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float x, float y) { change(scale_, {x, y}); }
+    void setScaleX(float x) { setScale(x, scale_.y); }
+    void setScaleY(float y) { setScale(scale_.x, y); }
+    /// In degrees, clockwise.
+    float rotation() const { return rotation_; }
+    void setRotation(float degrees) { change(rotation_, degrees); }
+    /// The point that the node stands on, turns and scales about, in fractions of its content size.
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor) { change(anchor_, anchor); }
+    Size contentSize() const { return contentSize_; }
+    void setContentSize(Size size) { change(contentSize_, size); }
+
+    /// From the node's own space, whose origin is the bottom-left corner of its content, into its parent's.
+    const Transform& transform() const {
+        if (transformIsStale_) updateTransform();
+        return transform_;
+    }
+    Transform worldTransform() const;
+    Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
+    Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
+    /// Round the content, in the parent's space, whatever the visibility, opacity and children.
+    Rect boundingBox() const { return transform().apply(Rect::of(contentSize_)); }
+
+    // Look.
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    /// Visible, and so are all its ancestors.
+    bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
+    int opacity() const { return opacity_; }
+    void setOpacity(int opacity) { opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, kOpaque)); }
+    Colour colour() const { return colour_; }
+    void setColour(Colour colour) { colour_ = colour; }
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // Actions. One takes its start values and counts as running at once, and first moves in the next step.
+
+    void run(Action action) { actions_.start(*this, std::move(action)); }
+    void stopAllActions() { actions_.stopAll(); }
+    int runningActionCount() const { return actions_.runningCount(); }
+
+    // Schedules. They are not actions; a name that is in use is scheduled anew.
+
+    /// First fires after one interval.
+    void schedule(std::string_view name, float interval, std::function<void()> callBack);
+    void scheduleEveryFrame(std::string_view name, std::function<void()> callBack);
+    void scheduleOnce(std::string_view name, float seconds, std::function<void()> callBack);
+    void unschedule(std::string_view name) { schedules_.stop(name); }
+    bool isScheduled(std::string_view name) const { return schedules_.isRunning(name); }
+
+    // Input. A node that is drawn later hears first.
+
+    const std::shared_ptr<TouchListener>& touchListener() const { return touchListener_; }
+    const std::shared_ptr<KeyListener>& keyListener() const { return keyListener_; }
+    void listen(std::shared_ptr<TouchListener> listener) { touchListener_ = std::move(listener); }
+    void listen(std::shared_ptr<KeyListener> listener) { keyListener_ = std::move(listener); }
+
+    /// Draws the node and all below it. Without a transform, the list's space is the parent's.
+    void draw(DrawList& list, const Transform& parentToList = {}) const;
+
+protected:
+    virtual void drawContent(DrawList& /*list*/, const Transform& /*toList*/) const {}
+    Rgba vertexColour() const { return premultiplied(colour_, opacity_); }
+    /// Makes `position` name the content's bottom-left corner; scaling and turning stay about the anchor.
+    void standOnCorner() { change(standsOnCorner_, true); }
+    void clipChildrenToContent() { clipsChildren_ = true; }
+
+    /// What one step has to do: all actions, then all schedules, parents before children.
+    struct StepWork {
+        std::vector<RunningAction*> actions;
+        std::vector<RunningAction*> schedules;
+    };
+    void gatherWork(StepWork& work);
+
+private:
+    template <class T>
+    void change(T& member, T value) {
+        member = value;
+        transformIsStale_ = true;
+    }
+    void updateTransform() const;
+    void adopt(std::unique_ptr<Node> child, int z);
+    std::unique_ptr<Node> release(const Node& child);
+    void silence();
+
+    // What every step reads comes first, to keep a walk over thousands of sprites in few cache lines.
+    Children children_;
+    Children removedChildren_;
+    ActionList actions_;
+    ActionList schedules_;
+    mutable Transform transform_;
+    mutable bool transformIsStale_ = true;
+    bool visible_ = true;
+    bool standsOnCorner_ = false;
+    bool clipsChildren_ = false;
+    std::uint8_t opacity_ = kOpaque;
+    Colour colour_;
+    int z_ = 0;
+
+    int tag_ = kNoTag;
+    Vec2 position_;
+    Vec2 scale_{1, 1};
+    float rotation_ = 0;
+    Vec2 anchor_{0.5f, 0.5f};
+    Size contentSize_;
+    Node* parent_ = nullptr;
+    std::shared_ptr<TouchListener> touchListener_;
+    std::shared_ptr<KeyListener> keyListener_;
+};
+
+}  // namespace engine
