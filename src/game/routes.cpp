@@ -11,6 +11,9 @@
 // The decorations.
 
 // The couple's dress-up and photo.
+#include "game/spa_dressup/dressup/boy_makeup_dressup_view.h"
+#include "game/spa_dressup/dressup/girl_makeup_dressup_view.h"
+#include "game/spa_dressup/photo/photo_shoot_view.h"
 
 // The ceremony.
 
@@ -40,6 +43,9 @@ constexpr Route kRoutes[] = {
     // The decorations.
 
     // The couple's dress-up and photo.
+    {"GirlMakeupDressupView", GirlMakeupDressupView::createScene, {}, 5},
+    {"BoyMakeupDressupView", BoyMakeupDressupView::createScene, {}, 6},
+    {"PhotoShootView", PhotoShootView::createScene, Destination::photoShoot, kPhotoShootStep},
 
     // The ceremony.
 
