@@ -30,7 +30,8 @@ def assets():
     yield SHAWL.picture("IndianWedd_Thumb_Girl_shall.png", tokens.shawl)
     yield picture("IndianWedd_Thumb_Girl_Pan.png", (150, 150), tokens.betel_leaves)
     yield picture("IndianWedd_UseItems_1.png", (190, 300), tokens.wedding_garland)
-    yield picture("IndianWedd_UseItems_2.png", (300, 320), tokens.knot, 112, 40, centre=(20, 100))
+    # The knot lies behind the couple, so it is set up and to the left, where the gap between them is widest.
+    yield picture("IndianWedd_UseItems_2.png", (300, 320), tokens.knot, 112, 50, centre=(36, 118), scale=0.85)
     yield picture("IndianWedd_UseItems_3.png", (100, 120), tokens.mangalsutra)
     yield picture("IndianWedd_UseItems_4.png", (24, 40), tokens.sindoor)
     yield picture("MangalPhera_Popup.png", popup.SIZE, popup.mangal_phera)
