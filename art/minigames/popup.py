@@ -9,13 +9,13 @@ HEAP_PLACE = (-164, 50)
 
 
 def frame():
-    tail = path("M-200-186H-282L-260-154L-282-122H-200Z", RUBY.dark, GOLD, 3)
+    tail = path("M-200-198H-290L-268-166L-290-134H-200Z", RUBY.dark, GOLD, 3)
     banner = "M-226-206Q0-244 226-206V-126Q0-136-226-126Z"
-    return (at(0, 24, plaque(584, 428, ROYAL), rounded(560, 404, 20, lattice("#ffffff12"))),
+    return (at(0, 36, plaque(564, 404, ROYAL), rounded(540, 380, 20, lattice("#ffffff12"))),
             at(*HEAP_PLACE, glow(0, 0, 110, MAGENTA.light), halo(96, TURMERIC.light)),
-            mirrored(at(0, 222, flourish(-274, 0, 70), scale=(1, -1))),
+            mirrored(at(0, 222, flourish(-266, 0, 70), scale=(1, -1))),
             mirrored(tail), path(banner, RUBY.fill), piping(banner, 7), posy(0, -222, 50),
-            mirrored(gold_star(-202, 170, 18, turn=-12)),
+            mirrored(gold_star(-196, 166, 18, turn=-12)),
             twinkles(((240, -60), (-244, -76), (226, 60), (190, 100)), 14))
 
 
