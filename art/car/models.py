@@ -3,8 +3,8 @@ from typing import Callable, NamedTuple
 
 from art.car import fittings, paintwork
 from art.car.fittings import CIRCLE, FLOWER, OCTAGON, STAR
-from art.kit import (AMETHYST, BLOSSOM, BRASS, DROP, EMERALD, HEART, MAGENTA, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE,
-                     SCARLET, SILVER, TURMERIC, Tone, scalloped)
+from art.kit import (AMETHYST, BRASS, DROP, EMERALD, HEART, MAGENTA, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, SCARLET,
+                     SILVER, SKY, TURMERIC, Tone, scalloped)
 
 PEARL_WHITE = Tone("#fffdf8", "#d9c3c0")
 
@@ -54,7 +54,7 @@ MODELS = (
           fittings.lamp, DROP, fittings.scrolled_bumper),
     Model(TURMERIC, SAFFRON, SCARLET, BRASS, SALOON, SQUARE_WING, paintwork.sunbeams, fittings.sunrise_grille,
           fittings.twin_lamp, CIRCLE, fittings.double_bumper),
-    Model(BLOSSOM, MAGENTA, PEACOCK, BRASS, CARRIAGE, PETAL_WING, paintwork.water, fittings.lotus_grille,
+    Model(SKY, MAGENTA, PEACOCK, BRASS, CARRIAGE, PETAL_WING, paintwork.water, fittings.lotus_grille,
           fittings.beaded_lamp, CIRCLE, fittings.plain_bumper),
     Model(SAPPHIRE, SAPPHIRE, AMETHYST, SILVER, BUBBLE, SWEPT_WING, paintwork.night_sky, fittings.moon_grille,
           fittings.lamp, STAR, fittings.double_bumper),

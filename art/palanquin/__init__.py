@@ -21,7 +21,7 @@ def finished_palanquin(width, style=1, curtain=1, flowers=1):
 
 
 def _palanquin_sample():
-    return centred((0, 516), 0.19, body.whole(STYLES[0]))
+    return centred((0, 540), 0.165, body.whole(STYLES[0]))
 
 
 def _curtain_sample():

@@ -39,7 +39,7 @@ def temple_tiers(tone, accent):
         return (mirrored(finial(half - 12, y - 2, 32)), _shell(slope, tone, niches),
                 border(f"M{-half + 6} {y}H{half - 6}", 11, accent, "gems"))
 
-    return kalash(0, -118, 58, accent), tier(-80, 112), tier(-40, 172), tier(0, 232)
+    return kalash(0, -118, 58, accent), tier(0, 232), tier(-40, 172), tier(-80, 112)
 
 
 def striped_tent(tone, accent):
