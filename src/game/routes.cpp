@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-// The shell.
+#include "game/minigames/mg4_set_object_box.h"
+#include "game/minigames/mg_level_screen.h"
+#include "game/minigames/mg_memory_match.h"
+#include "game/minigames/mini_game1.h"
+#include "game/salon/boy/boy_hair_salon.h"
+#include "game/salon/girl/hair_salon.h"
 #include "game/shell/loading_screen.h"
 #include "game/shell/loading_video.h"
 #include "game/shell/main_screen.h"
 #include "game/shell/sub_level_screen.h"
-
-// The decorations.
-
-// The couple's dress-up and photo.
 #include "game/spa_dressup/dressup/boy_makeup_dressup_view.h"
 #include "game/spa_dressup/dressup/girl_makeup_dressup_view.h"
 #include "game/spa_dressup/photo/photo_shoot_view.h"
-
-// The ceremony.
-
-// The spas.
-
-// The salons.
-
-// The mini games.
+#include "game/spa_dressup/spa/boy_spa_view.h"
+#include "game/spa_dressup/spa/spa_view.h"
+#include "game/wedding/car_deco_view.h"
+#include "game/wedding/dolli_deco_view.h"
+#include "game/wedding/gajara_view.h"
+#include "game/wedding/invite_card_view.h"
+#include "game/wedding/wedding_view.h"
 
 namespace game {
 namespace {
@@ -40,20 +40,27 @@ constexpr Route kRoutes[] = {
     {"MainScreen", MainScreen::createScene, Destination::mainMenu},
     {"SubLevelScreen", SubLevelScreen::createScene, Destination::levelScreen},
 
-    // The decorations.
-
-    // The couple's dress-up and photo.
+    // The level steps.
+    {"InviteCardView", InviteCardView::createScene, {}, 1},
+    {"GajaraView", GajaraView::createScene, {}, 2},
+    {"DolliDecoView", DolliDecoView::createScene, {}, 3},
+    {"CarDecoView", CarDecoView::createScene, {}, 4},
     {"GirlMakeupDressupView", GirlMakeupDressupView::createScene, {}, 5},
     {"BoyMakeupDressupView", BoyMakeupDressupView::createScene, {}, 6},
+    {"WeddingView", WeddingView::createScene, {}, kCeremonyStep},
     {"PhotoShootView", PhotoShootView::createScene, Destination::photoShoot, kPhotoShootStep},
 
-    // The ceremony.
-
-    // The spas.
-
-    // The salons.
+    // Visited from the two dress-up scenes.
+    {"SpaView", SpaView::createScene, Destination::brideSpa},
+    {"hairSalon", hairSalon::createScene, Destination::brideSalon},
+    {"BoySpaView", BoySpaView::createScene, Destination::groomSpa},
+    {"BoyHairSalon", BoyHairSalon::createScene, Destination::groomSalon},
 
     // The mini games.
+    {"MG_LevelScreen", MG_LevelScreen::createScene},
+    {"MG_MemoryMatch", MG_MemoryMatch::createScene},
+    {"MiniGame1", MiniGame1::createScene},
+    {"MG4_SetObjectBox", MG4_SetObjectBox::createScene},
 };
 
 template <class Key, class Field>

@@ -48,6 +48,7 @@ void playSound(const std::string& name);
 void playSFX(const std::string& name);
 /// One of the first `variants` chimes, at random.
 void playSparkle(int variants = 2);
+constexpr int kAllSparkles = 6;
 
 // Stars.
 

@@ -42,6 +42,13 @@ void SceneFrame::press(Node& button, Node& marker, std::function<void()> then) {
     button.run(sequence(pressBounce(), call(std::move(then))));
 }
 
+void SceneFrame::pressPhotoButton(Node& button, Node& marker) {
+    press(button, marker, [this, &marker] {
+        visit(Destination::photoShoot, kFadeSeconds);
+        unlock(marker);
+    });
+}
+
 void SceneFrame::leaveFor(Destination destination, bool withAd) {
     scene().replaceWith([=] { return LoadingScreen::createScene(destination, withAd); }, kFadeSeconds);
 }

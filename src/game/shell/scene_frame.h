@@ -52,6 +52,8 @@ protected:
     /// The usual button press: its sound, the scene locked through `marker`, a bounce, and then `then`.
     static void press(Node& button, Node& marker, std::function<void()> then);
     static void press(Node& button, std::function<void()> then) { press(button, button, std::move(then)); }
+    /// Visits the photo shoot, and lifts the lock for the return.
+    void pressPhotoButton(Node& button, Node& marker);
 
     // The ways out, all through the loading screen. Only the first way out that a scene takes counts.
 

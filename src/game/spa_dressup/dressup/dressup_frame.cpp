@@ -47,10 +47,7 @@ void DressupFrame::touchTopButtons() {
         lock(*menuBtn);
         nextBtn->run(sequence(pressBounce(), delay(0.5f), call([this] { leaveForNextStep(kWithAd); })));
     } else if (isTouched(*photoBtn)) {
-        press(*photoBtn, *menuBtn, [this] {
-            visit(Destination::photoShoot, kFadeSeconds);
-            unlock(*menuBtn);
-        });
+        pressPhotoButton(*photoBtn, *menuBtn);
     }
 }
 

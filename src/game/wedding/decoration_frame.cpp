@@ -1,0 +1,109 @@
+#include "game/wedding/decoration_frame.h"
+
+#include <utility>
+
+namespace game {
+
+void DecorationFrame::init() {
+    bgSprite = createSpriteBG(*this, table.background, screenCentre());
+    xpBar = ProgressBar::create(*this, screenCentre().x, static_cast<int>(table.categories.size()));
+    createItems();
+    createThumbs();
+    menuBtn = createSprite(*this, "setting_Menu.png", {55, topRowY()}, kControlsZ);
+    nextBtn = createSprite(*this, "setting_Back.png", {oriented(969, 713), topRowY()}, kControlsZ);
+    scheduleOnce("ViewStart", 1, [this] { ViewStart(); });
+    registerTouchAfter();
+}
+
+std::string DecorationFrame::itemImage(int category, int variant) const {
+    return formatted(table.itemPattern, category + 1, variant);
+}
+
+Sprite* DecorationFrame::addItemLayer(Node& parent, Vec2 position, int z) {
+    const int category = static_cast<int>(itemLayers.size());
+    const int variant = table.categories[category].startingVariant;
+    Sprite* layer = createSprite(parent, variant != 0 ? itemImage(category, variant) : "", position, z);
+    layer->setOpacity(variant != 0 ? kOpaque : 0);
+    return itemLayers.emplace_back(layer);
+}
+
+void DecorationFrame::createThumbs() {
+    constexpr float kRise = 500;
+    for (const DecorationCategory& row : table.categories) {
+        const Vec2 rest{row.thumbX, table.thumbY - shelfDrop()};
+        const Vec2 start = table.thumbsEnterFromX ? Vec2{*table.thumbsEnterFromX, rest.y} : rest - Vec2{0, kRise};
+        const int number = static_cast<int>(categories.size()) + 1;
+        Sprite* thumb = createSprite(*this, formatted(table.thumbPattern, number), start, table.thumbZ);
+        lock(*thumb);
+        categories.push_back({thumb, rest, row.startingVariant});
+    }
+}
+
+void DecorationFrame::ViewStart() {
+    float wait = 0;
+    for (const Category& category : categories) {
+        category.thumb->run(sequence(delay(wait), exponentialOut(moveTo(0.5f, category.restingPlace)), fadeIn(0)));
+        wait += 0.1f;
+    }
+}
+
+void DecorationFrame::onTouchesBegan(const Touch&) {
+    if (!isUnlocked(*menuBtn)) return;
+    if (isTouched(*menuBtn)) {
+        press(*menuBtn, [this] { leaveFor(Destination::levelScreen, changedFlag || !table.adOnlyAfterChange); });
+    } else if (isTouched(*nextBtn)) {
+        press(*nextBtn, *menuBtn, [this] { leaveForNextStep(completed); });
+    }
+    if (isBusy(*bgSprite)) return;
+    for (int i = 0; i < std::ssize(categories); ++i) {
+        if (isTouched(*categories[i].thumb) && isUnlocked(*categories[i].thumb)) return nextVariant(i);
+    }
+}
+
+void DecorationFrame::nextVariant(int category) {
+    Category& tapped = categories[category];
+    TapButton();
+    bgSprite->run(delay(table.lockSeconds));
+    tapped.thumb->run(squash(0.9f, 1.1f));
+    if (!std::exchange(tapped.stepDone, true)) xpBar->advance();
+
+    tapped.variantCounter = tapped.variantCounter % table.categories[category].variants + 1;
+    changedFlag = true;
+    showVariant(category, tapped.variantCounter);
+
+    if (completed || !isEveryCategoryChanged()) return;
+    completed = true;
+    setParticle(*this, screenCentre(), kBigShower);
+    nextBtn->setScale(1);
+    nextBtn->run(pulseForever());
+}
+
+// A category that has come full circle to its starting variant does not count.
+bool DecorationFrame::isEveryCategoryChanged() const {
+    return std::ranges::equal(categories, table.categories, std::greater(), &Category::variantCounter,
+                              &DecorationCategory::startingVariant);
+}
+
+void DecorationFrame::growIn(Sprite& layer, const std::string& image) {
+    layer.setImage(image);
+    layer.setScale(0.1f);
+    layer.run(sequence(exponentialOut(scaleTo(0.3f, 1)), call([&layer] { burstOn(layer); })));
+}
+
+void DecorationFrame::popIn(Sprite& layer, const std::string& image, std::function<void()> then) {
+    if (!then) then = [&layer] { burstOn(layer); };
+    layer.setImage(image);
+    layer.setScale(2);
+    layer.setOpacity(0);
+    layer.run(sequence(together(scaleTo(0.3f, 1), fadeIn(0.3f)), call(std::move(then))));
+}
+
+ProgressTimer* DecorationFrame::wipeIn(Sprite& layer, std::unique_ptr<ProgressTimer> wipe, std::function<void()> then) {
+    // A layer that has not shown a picture yet has no size to be covered.
+    layer.setContentSize(wipe->contentSize());
+    wipe->setPosition(centreOf(layer));
+    wipe->run(sequence(progressFromTo(kWipeSeconds, 0, 100), call(std::move(then)), removeSelf()));
+    return layer.addChild(std::move(wipe));
+}
+
+}  // namespace game
