@@ -44,6 +44,10 @@ def clock():
             at(0, 2, rosette(4, dot(0, -11, 1.2, INK)), stroke("M0-8V0L6 3", RUBY.dark, 2.4)))
 
 
+def timer_face():
+    return rounded(200, 60, 20, gradient(WHITE, GOLD_LIGHT))
+
+
 def life():
     return heart(0, 1, 24, Tone(PINK.light, RUBY.light))
 
@@ -56,3 +60,4 @@ def assets():
     yield picture("MG_PopupCloseBtn.png", (88, 88), lambda: round_button(SCARLET, icon("cross", SCARLET), r=40))
     yield picture("MG_lifeheart.png", (52, 48), life)
     yield picture("TimeClock.png", (48, 48), clock)
+    yield picture("MG_TimerFace.png", (204, 64), timer_face)

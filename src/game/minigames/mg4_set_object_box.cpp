@@ -1,5 +1,6 @@
 #include "game/minigames/mg4_set_object_box.h"
 
+#include <array>
 #include <numeric>
 #include <utility>
 
@@ -10,6 +11,7 @@ constexpr int kPictures = 21;
 constexpr Vec2 kBoxPlaces[] = {{108.54f, 810.29f}, {107.52f, 508.05f}, {111.62f, 199.08f},
                                {651.26f, 809.34f}, {652.29f, 509.01f}, {651.26f, 200.04f}};
 
+constexpr float kBeltX = 384;
 constexpr float kPieceLength = 1024;
 constexpr float kPieceWrapsAt = -510;
 constexpr int kTopSpeed = 10;
@@ -36,14 +38,21 @@ MG4_SetObjectBox::MG4_SetObjectBox() : MiniGameFrame({.background = "MG4_SetObj_
 void MG4_SetObjectBox::startPlay() {
     startTimer();
     createTargets();
-    beltPieces = {createSprite(*this, "MG4_SetObj_Scroll.png", screenCentre()),
-                  createSprite(*this, "MG4_SetObj_Scroll.png", screenCentre() + Vec2{0, kPieceLength})};
+    createBelt();
     createSpriteBG(*this, "MG4_SetObj_ScrollFront.png", screenCentre(), kRailsZ);
     dragProxy = createSprite(*this, objectImage(8), kParkingPosition, kControlsZ);
     spawn(targetBoxes.front()->tag(), 300);
 
     scheduleEveryFrame("update", [this] { update(); });
     schedule("SpeedUpdate", 3, [this] { beltSpeed = std::min(beltSpeed + 1, kTopSpeed); });
+}
+
+void MG4_SetObjectBox::createBelt() {
+    belt = createSprite(*this, "MG4_SetObj_Scroll.png", screenCentre());
+    // Two pieces would do for a tablet; a tall phone also sees one more at each end.
+    for (const float pieces : {-1.0f, 1.0f, 2.0f}) {
+        createSprite(*belt, belt->image(), centreOf(*belt) + Vec2{0, pieces * kPieceLength});
+    }
 }
 
 void MG4_SetObjectBox::createTargets() {
@@ -53,6 +62,7 @@ void MG4_SetObjectBox::createTargets() {
 
     for (const Vec2 place : kBoxPlaces) {
         const int id = objectIds[targetBoxes.size()];
+        createSprite(*this, "MG4_SetObj_Box.png", place)->setFlippedX(place.x > kBeltX);
         Sprite* box = targetBoxes.emplace_back(createSprite(*this, objectImage(id), place));
         box->setTag(id);
         box->run(tintTo(0.5f, kYellow));
@@ -66,11 +76,8 @@ void MG4_SetObjectBox::spawn(int id, int leftmostX) {
 
 void MG4_SetObjectBox::update() {
     const auto carry = [this](Node& node) { node.setY(node.position().y - static_cast<float>(beltSpeed)); };
-    for (Sprite* piece : beltPieces) carry(*piece);
-    if (beltPieces[0]->position().y <= kPieceWrapsAt) {
-        beltPieces[0]->setY(beltPieces[1]->position().y + kPieceLength);
-        std::swap(beltPieces[0], beltPieces[1]);
-    }
+    carry(*belt);
+    if (belt->position().y <= kPieceWrapsAt) belt->setY(belt->position().y + kPieceLength);
 
     if (beltObjects.back()->position().y < oriented(718, 974)) {
         spawn(targetBoxes[dice().below(std::ssize(kBoxPlaces))]->tag(), 320);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
@@ -18,6 +17,7 @@ public:
 
 private:
     void startPlay() override;
+    void createBelt();
     void createTargets();
     void spawn(int id, int leftmostX);
     void update();
@@ -32,8 +32,8 @@ private:
     void HeartDecrease();
 
     std::vector<Sprite*> targetBoxes;
-    /// The lower one first.
-    std::array<Sprite*, 2> beltPieces{};
+    /// One piece, which carries the others.
+    Sprite* belt = nullptr;
     /// Oldest first. One that is taken off stays here, hidden.
     std::vector<Sprite*> beltObjects;
     /// In units a frame.

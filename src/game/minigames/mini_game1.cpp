@@ -74,7 +74,8 @@ void MiniGame1::createImoji() {
 
     const float seconds = 1 + 2 * dice().fraction();
     const float drift = 300 * dice().fraction() - 150;
-    emoji.run(jumpBy(seconds, {drift, 0}, randomFloat(750, 1000)));
+    // A tall phone sees where the faces land, so they vanish there.
+    emoji.run(sequence(jumpBy(seconds, {drift, 0}, randomFloat(750, 1000)), fadeOut(0)));
     emoji.run(rotateBy(seconds, randomFloat(50, 300)));
 }
 
@@ -117,7 +118,8 @@ void MiniGame1::bringBasket() {
 void MiniGame1::createObject() {
     Sprite& object = addObject(formatted("MG2_Object_%d.png", dice().between(1, 10)), 1400);
     const auto seconds = static_cast<float>(fallTime);
-    object.run(together(moveTo(seconds, {object.position().x, -200}), rotateBy(seconds, randomFloat(50, 300))));
+    object.run(sequence(moveTo(seconds, {object.position().x, -200}), fadeOut(0)));
+    object.run(rotateBy(seconds, randomFloat(50, 300)));
 }
 
 void MiniGame1::onTouchesMoved(const Touch&) {

@@ -24,6 +24,7 @@ TopBar::TopBar(Node& parent, const Layout& layout, int seconds) {
 
     Sprite& timerBox = createPlaque(parent, layout.timerX);
     clockIcon = createSprite(timerBox, "TimeClock.png", centreOf(timerBox) + layout.clockOffset, kControlsZ);
+    timerFace = createSprite(timerBox, "MG_TimerFace.png", centreOf(timerBox));
     timerLabel = createLabel(timerBox, kPlaqueStyle, "", centreOf(timerBox) + layout.secondsOffset);
     showSeconds(seconds);
 }
@@ -34,7 +35,9 @@ void TopBar::showCoins(int coins) {
 
 void TopBar::showSeconds(int seconds) {
     timerLabel->setText(formatted("00:%02d", seconds));
-    if (seconds < 10) timerLabel->setColour(kBlue);
+    const bool isRunningOut = seconds < 10;
+    timerLabel->setColour(isRunningOut ? kBlue : kWhite);
+    timerFace->setVisible(isRunningOut);
 }
 
 void TopBar::pulseClock() {

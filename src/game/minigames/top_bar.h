@@ -31,6 +31,8 @@ private:
     std::vector<Sprite*> heartIcons;
     Label* coinLabel;
     Sprite* clockIcon;
+    /// Lights the plaque up, since blue figures cannot be read on a dark one.
+    Sprite* timerFace;
     Label* timerLabel;
 };
 
