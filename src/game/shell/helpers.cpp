@@ -56,8 +56,8 @@ void setImageBG(Sprite& background, const std::string& imageName) {
     }
 }
 
-void addPanelMirror(Sprite& panel) {
-    createSprite(panel, panel.image(), {centreOf(panel).x, 0}, 1, 1, -1)->setAnchor({0.5f, 0});
+void addPanelMirror(Sprite& panel, float stretch) {
+    createSprite(panel, panel.image(), {centreOf(panel).x, 0}, 1, 1, -stretch)->setAnchor({0.5f, 0});
 }
 
 Label* createLabel(Node& parent, const LabelStyle& style, const std::string& text, Vec2 position, int z) {
