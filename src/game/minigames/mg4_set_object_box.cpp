@@ -44,7 +44,11 @@ void MG4_SetObjectBox::startPlay() {
     spawn(targetBoxes.front()->tag(), 300);
 
     scheduleEveryFrame("update", [this] { update(); });
-    schedule("SpeedUpdate", 3, [this] { beltSpeed = std::min(beltSpeed + 1, kTopSpeed); });
+    schedule("SpeedUpdate", 3, [this] { SpeedUpdate(); });
+}
+
+void MG4_SetObjectBox::SpeedUpdate() {
+    beltSpeed = std::min(beltSpeed + 1, kTopSpeed);
 }
 
 void MG4_SetObjectBox::createBelt() {
@@ -95,10 +99,12 @@ void MG4_SetObjectBox::endPlay(Ending ending) {
 }
 
 void MG4_SetObjectBox::touchPlay() {
-    for (Sprite* object : grabbableObjects()) {
+    for (std::size_t i = 0; i < grabbableObjects().size(); ++i) {
+        Sprite* object = beltObjects[i];
         if (!isTouched(*object) || !object->isVisible() || !isUnlocked(*object)) continue;
         TapItem();
-        heldObject = object;
+        heldIndex = i;
+        isDragging = true;
         object->setVisible(false);
         dragProxy->setImage(object->image());
         dragProxy->setTag(object->tag());
@@ -108,19 +114,18 @@ void MG4_SetObjectBox::touchPlay() {
 }
 
 void MG4_SetObjectBox::onTouchesMoved(const Touch&) {
-    if (heldObject) dragProxy->setPosition(touchPoint);
+    if (isDragging) dragProxy->setPosition(touchPoint);
 }
 
 // A drag that outlasts the game is still judged.
 void MG4_SetObjectBox::onTouchesEnded(const Touch&) {
-    Sprite* const dropped = std::exchange(heldObject, nullptr);
-    if (!dropped) return;
+    if (!std::exchange(isDragging, false)) return;
 
     const auto box = std::ranges::find_if(targetBoxes, [this](const Sprite* target) {
         return target->boundingBox().intersects(dragProxy->boundingBox());
     });
     if (box == targetBoxes.end() && isOverBelt(touchPoint)) {
-        dropped->setVisible(true);
+        beltObjects[heldIndex]->setVisible(true);
     } else if (box != targetBoxes.end() && (*box)->tag() == dragProxy->tag()) {
         deliver(**box);
     } else {

@@ -21,6 +21,7 @@ private:
     void createTargets();
     void spawn(int id, int leftmostX);
     void update();
+    void SpeedUpdate();
     void endPlay(Ending ending) override;
 
     /// All but the newest.
@@ -40,7 +41,9 @@ private:
     int beltSpeed = 2;
     /// Stands in for the held object, which rides on unseen.
     Sprite* dragProxy = nullptr;
-    Sprite* heldObject = nullptr;
+    bool isDragging = false;
+    /// In `beltObjects`.
+    std::size_t heldIndex = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kPictures = 11;
 constexpr int kPairs = 8;
+constexpr int kCards = 2 * kPairs;
 constexpr int kColumns = 4;
 constexpr int kPairCoins = 15;
 
@@ -31,7 +32,7 @@ ScenePtr MG_MemoryMatch::createScene() {
 MG_MemoryMatch::MG_MemoryMatch()
     : MiniGameFrame({
           .background = "MG_Match_BG.png",
-          .topBar = {.hasHearts = false, .timerX = 672.77f, .clockOffset = {-50, 0}, .secondsOffset = {20, 0}},
+          .topPanel = {.hasHearts = false, .timerX = 672.77f, .clockOffset = {-50, 0}, .secondsOffset = {20, 0}},
           .menuAlwaysAnswers = true,
       }) {}
 
@@ -47,7 +48,7 @@ void MG_MemoryMatch::startPlay() {
 
 void MG_MemoryMatch::deal() {
     std::array<int, kPictures> pictureIds{};
-    std::array<int, 2 * kPairs> cellOrder{};
+    std::array<int, kCards> cellOrder{};
     std::iota(pictureIds.begin(), pictureIds.end(), 0);
     std::iota(cellOrder.begin(), cellOrder.end(), 0);
     shuffleSomeTimes([&] {
@@ -56,53 +57,54 @@ void MG_MemoryMatch::deal() {
     });
 
     for (const int cell : cellOrder) {
-        const int id = pictureIds[cards.size() % kPairs];
-        Sprite* picture = createSprite(*this, formatted("MG_Match_Object_%d.png", id), cellPosition(cell), 0, 0, 1);
-        picture->setTag(id);
-        cards.push_back({picture, createSprite(*this, "MG_Match_Box.png", cellPosition(cell), 1)});
+        const int id = pictureIds[matchCards.size() % kPairs];
+        matchBoxes.push_back(createSprite(*this, "MG_Match_Box.png", cellPosition(cell), 1));
+        matchCards.push_back(createSprite(*this, formatted("MG_Match_Object_%d.png", id), cellPosition(cell), 0, 0, 1));
+        matchCards.back()->setTag(id);
     }
 }
 
 void MG_MemoryMatch::reveal() {
-    for (const Card& card : cards) {
-        card.box->run(sequence(backIn(turnEdgeOn(0.5f)), call([&card] { card.picture->run(turnFaceOn(0.5f)); })));
+    for (int card = 0; card < kCards; ++card) {
+        const auto showCard = [this, card] { matchCards[card]->run(turnFaceOn(0.5f)); };
+        matchBoxes[card]->run(sequence(backIn(turnEdgeOn(0.5f)), call(showCard)));
     }
 }
 
 void MG_MemoryMatch::cover() {
-    for (const Card& card : cards) {
-        card.picture->run(sequence(backIn(turnEdgeOn(0.5f)), hide(), scaleTo(0, 1),
-                                   call([&card] { card.box->run(turnFaceOn(0.5f)); })));
+    for (int card = 0; card < kCards; ++card) {
+        const auto showBox = [this, card] { matchBoxes[card]->run(turnFaceOn(0.5f)); };
+        matchCards[card]->run(sequence(backIn(turnEdgeOn(0.5f)), hide(), scaleTo(0, 1), call(showBox)));
     }
 }
 
 void MG_MemoryMatch::touchPlay() {
-    for (const Card& card : cards) {
-        if (isTouched(*card.picture) && isUnlocked(*card.picture)) return pick(card);
+    for (int card = 0; card < kCards; ++card) {
+        if (isTouched(*matchCards[card]) && isUnlocked(*matchCards[card])) return pick(card);
     }
 }
 
-void MG_MemoryMatch::pick(const Card& card) {
-    const auto showPicture = [this, &card] {
-        card.picture->setVisible(true);
-        turnParticles->restart();
+void MG_MemoryMatch::pick(int card) {
+    const auto showPicture = [this, card] {
+        matchCards[card]->setVisible(true);
+        matchParticles[particleSlot - 1]->restart();
         playSparkle();
     };
     TapButton();
-    lock(*card.picture);
-    card.box->run(sequence(turnEdgeOn(0.3f), call(showPicture)));
+    lock(*matchCards[card]);
+    matchBoxes[card]->run(sequence(turnEdgeOn(0.3f), call(showPicture)));
 
-    if (const Card* first = std::exchange(firstPick, nullptr)) {
-        first->picture->tag() == card.picture->tag() ? match(card) : mismatch(*first, card);
+    if (const std::optional<int> first = std::exchange(firstPick, std::nullopt)) {
+        matchCards[*first]->tag() == matchCards[card]->tag() ? match(card) : mismatch(*first, card);
     } else {
-        firstPick = &card;
-        turnParticles = matchParticles[dice().between(1, 3) - 1];
+        firstPick = card;
+        particleSlot = dice().between(1, 3);
     }
-    turnParticles->setPosition(card.picture->position());
+    matchParticles[particleSlot - 1]->setPosition(matchCards[card]->position());
 }
 
-void MG_MemoryMatch::match(const Card& second) {
-    showScore(kPairCoins, second.picture->position(), kControlsZ, 0.5f);
+void MG_MemoryMatch::match(int second) {
+    showScore(kPairCoins, matchCards[second]->position(), kControlsZ, 0.5f);
     winCoins(kPairCoins);
     if (++pairsFound < kPairs) return;
 
@@ -111,11 +113,11 @@ void MG_MemoryMatch::match(const Card& second) {
     bgSprite->run(sequence(delay(0.5f), call([this] { setParticle(*this, screenCentre(), kBigShower); })));
 }
 
-void MG_MemoryMatch::mismatch(const Card& first, const Card& second) {
-    const auto closeBoth = [first, second] {
-        for (const Card& card : {second, first}) {
-            card.box->run(turnFaceOn(0.3f));
-            card.picture->run(sequence(fadeOut(0.3f), hide(), fadeIn(0)));
+void MG_MemoryMatch::mismatch(int first, int second) {
+    const auto closeBoth = [this, first, second] {
+        for (const int card : {second, first}) {
+            matchBoxes[card]->run(turnFaceOn(0.3f));
+            matchCards[card]->run(sequence(fadeOut(0.3f), hide(), fadeIn(0)));
         }
     };
     bgSprite->run(sequence(delay(0.6f), call(closeBoth), delay(0.5f)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/minigames/mini_game_frame.h"
@@ -15,31 +16,28 @@ public:
     MG_MemoryMatch();
 
 private:
-    struct Card {
-        /// Its tag is its picture's number, and it can be picked while it is fully opaque.
-        Sprite* picture;
-        Sprite* box;
-    };
-
     void startPlay() override;
     void deal();
     void reveal();
     void cover();
 
     void touchPlay() override;
-    void pick(const Card& card);
-    void match(const Card& second);
-    void mismatch(const Card& first, const Card& second);
+    void pick(int card);
+    void match(int second);
+    void mismatch(int first, int second);
 
     void endPlay(Ending) override {}
     bool endsWithPopup() const override { return false; }
 
-    std::vector<Card> cards;
+    /// A card's tag is its picture's number, and it can be picked while it is fully opaque.
+    std::vector<Sprite*> matchCards;
+    /// Each covers the card of the same index.
+    std::vector<Sprite*> matchBoxes;
     std::array<ParticleSystem*, 3> matchParticles{};
-    /// The one of them that follows this turn's cards.
-    ParticleSystem* turnParticles = nullptr;
+    /// The one of them, from 1, that follows this turn's cards.
+    int particleSlot = 0;
     /// The card that waits for a second.
-    const Card* firstPick = nullptr;
+    std::optional<int> firstPick;
     int pairsFound = 0;
 };
 

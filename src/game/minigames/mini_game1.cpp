@@ -12,6 +12,8 @@ constexpr int kFirstTag = 101;
 constexpr float badEmojiScale = 1.05f;
 constexpr int kEmojiCoins = 10;
 
+/// The basket's tag. It catches only while it is held.
+enum { kLetGo, kHeld };
 constexpr int kCatchCoins = 5;
 constexpr int kShortestFall = 2;
 constexpr Size kCatchArea{20, 10};
@@ -33,15 +35,16 @@ ScenePtr MiniGame1::createScene() {
 MiniGame1::MiniGame1() : MiniGameFrame({.background = "MG_BG.png", .menuX = 65}, Switches::allInput) {}
 
 void MiniGame1::startPlay() {
+    CountGetCoin = 0;
     audio().stopAllEffects();
     if (whichMinigame == kBasketGame) return bringBasket();
-    schedule("spawn", 0.5f, [this] { createImoji(); });
+    schedule("createImoji", 0.5f, [this] { createImoji(); });
     startClock();
 }
 
 void MiniGame1::startClock() {
     startTimer();
-    topBar->pulseClock();
+    topPanel->pulseClock();
 }
 
 void MiniGame1::touchPlay() {
@@ -49,15 +52,16 @@ void MiniGame1::touchPlay() {
     if (!basket) return tapImoji();
     if (!isTouched(*basket) || !isUnlocked(*basket)) return;
     TapItem();
-    basketHeld = true;
+    basket->setTag(kHeld);
+    scheduleEveryFrame("update", [this] { update(); });
 }
 
 void MiniGame1::endPlay(Ending) {
-    unschedule("spawn");
-    if (!basket) return;
-    basketHeld = false;
+    if (!basket) return unschedule("createImoji");
+    unschedule("createObject");
+    unschedule("ObjInterWithFloor");
+    releaseBasket();
     lock(*basket);
-    unschedule("update");
 }
 
 Sprite& MiniGame1::addObject(const std::string& image, float y) {
@@ -105,14 +109,18 @@ void MiniGame1::bringBasket() {
 
     const auto letThingsFall = [this] {
         createObject();
-        schedule("spawn", 0.7f, [this] { createObject(); });
+        schedule("createObject", 0.7f, [this] { createObject(); });
         startClock();
-        schedule("SpeedUpdate", 5, [this] { fallTime = std::max(fallTime - 1, kShortestFall); });
-        scheduleEveryFrame("update", [this] { update(); });
+        schedule("SpeedUpdate", 5, [this] { SpeedUpdate(); });
     };
+    const auto countMisses = [this] { scheduleEveryFrame("ObjInterWithFloor", [this] { ObjInterWithFloor(); }); };
     // The sweep shows a child that the basket slides.
-    basket->run(
-        sequence(moveBy(1, {300, 0}), moveBy(1, {-600, 0}), moveBy(1, {300, 0}), call(letThingsFall), fadeIn(0)));
+    basket->run(sequence(moveBy(1, {300, 0}), moveBy(1, {-600, 0}), moveBy(1, {300, 0}), call(letThingsFall), fadeIn(0),
+                         delay(1), call(countMisses)));
+}
+
+void MiniGame1::SpeedUpdate() {
+    fallTime = std::max(fallTime - 1, kShortestFall);
 }
 
 void MiniGame1::createObject() {
@@ -123,19 +131,19 @@ void MiniGame1::createObject() {
 }
 
 void MiniGame1::onTouchesMoved(const Touch&) {
-    if (basketHeld) basket->setX(touchPoint.x);
+    if (basket && basket->tag() == kHeld) basket->setX(touchPoint.x);
 }
 
 void MiniGame1::onTouchesEnded(const Touch&) {
-    basketHeld = false;
+    if (basket) releaseBasket();
+}
+
+void MiniGame1::releaseBasket() {
+    basket->setTag(kLetGo);
+    unschedule("update");
 }
 
 void MiniGame1::update() {
-    if (basketHeld) catchObject();
-    ObjInterWithFloor();
-}
-
-void MiniGame1::catchObject() {
     const Rect mouth{basket->position().x, basket->position().y, kCatchArea.width, kCatchArea.height};
     for (Sprite* object : objects) {
         if (!isUnlocked(*object) || !object->boundingBox().intersects(mouth)) continue;

@@ -27,19 +27,19 @@ private:
 
     // The basket.
     void bringBasket();
+    void SpeedUpdate();
     void createObject();
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void releaseBasket();
+    /// Catches at most one object.
     void update();
-    void catchObject();
     void ObjInterWithFloor();
 
     /// Every face or object so far, oldest first. One is in play while it is fully opaque.
     std::vector<Sprite*> objects;
     /// None in the game of faces.
     Sprite* basket = nullptr;
-    /// It catches only while it is held.
-    bool basketHeld = false;
     /// In seconds, for objects to come.
     int fallTime = 5;
 };

@@ -13,11 +13,10 @@ constexpr LabelStyle kScoreStyle{.font = "arial.ttf", .size = 45};
 }  // namespace
 
 void MiniGameFrame::init() {
-    CountGetCoin = 0;
     bgSprite = createSpriteBG(*this, setup.background, screenCentre());
-    menuBtn = createSprite(*this, "setting_Menu.png", {setup.menuX, topRowY()}, kControlsZ);
-    topBar.emplace(*this, setup.topBar, timeLeft);
+    topPanel.emplace(*this, setup.topPanel, timeLeft);
     startPlay();
+    menuBtn = createSprite(*this, "setting_Menu.png", {setup.menuX, topRowY()}, kControlsZ);
     registerTouchAfter();
 }
 
@@ -26,7 +25,7 @@ void MiniGameFrame::startTimer() {
 }
 
 void MiniGameFrame::Timer() {
-    topBar->showSeconds(--timeLeft);
+    topPanel->showSeconds(--timeLeft);
     if (timeLeft == 0) end(Ending::timeUp);
 }
 
@@ -39,26 +38,29 @@ void MiniGameFrame::end(Ending ending) {
 }
 
 void MiniGameFrame::showWinPopupSoon() {
-    scheduleOnce("WinPopup", 1,
-                 [this] { popupLayer = addChild(std::make_unique<WinPopupLayer>(CountGetCoin), kEffectsZ); });
+    scheduleOnce("WinPopup", 1, [this] { WinPopup(); });
+}
+
+void MiniGameFrame::WinPopup() {
+    popupLayer = addChild(std::make_unique<WinPopupLayer>(CountGetCoin), kEffectsZ);
 }
 
 void MiniGameFrame::winCoins(int coins) {
     CountGetCoin += coins;
-    topBar->showCoins(CountGetCoin);
+    topPanel->showCoins(CountGetCoin);
     collectCoinMG += coins;
     store().save(key::kMiniGameCoins, collectCoinMG);
 }
 
 void MiniGameFrame::loseCoins(int coins) {
     CountGetCoin = std::max(CountGetCoin - coins, 0);
-    topBar->showCoins(CountGetCoin);
+    topPanel->showCoins(CountGetCoin);
 }
 
 void MiniGameFrame::loseHeart() {
-    if (heartsLost == TopBar::kHearts) return;
-    topBar->dimHeart(heartsLost++);
-    if (heartsLost == TopBar::kHearts) end(Ending::noHearts);
+    if (heartsLost == TopPanel::kHearts) return;
+    topPanel->dimHeart(heartsLost++);
+    if (heartsLost == TopPanel::kHearts) end(Ending::noHearts);
 }
 
 void MiniGameFrame::showScore(int coins, Vec2 position, int z, float wait) {
@@ -106,10 +108,11 @@ void MiniGameFrame::doubleCoinsForVideo() {
         if (!BridgeClass::checkRewardedVideoCompleted()) return;
         playSparkle(kAllSparkles);
         CountGetCoin *= 2;
-        topBar->showCoins(CountGetCoin);
+        topPanel->showCoins(CountGetCoin);
     };
     TapItem();
     bgSprite->run(delay(2));
+    lock(*menuBtn);  // Or the menu could leave between the video and its reward.
     // The game waits under the video screen, so all after `showVideo` runs on its return.
     popupLayer->videoBtn->run(sequence(scaleTo(0.3f, 0.9f), call(showVideo), scaleTo(0.3f, 1), call(reward),
                                        delay(0.3f), call([this] { scene().pop(); })));

@@ -2,20 +2,20 @@
 
 #include <optional>
 
-#include "game/minigames/top_bar.h"
+#include "game/minigames/top_panel.h"
 #include "game/minigames/win_popup_layer.h"
 #include "game/shell/scene_frame.h"
 
 namespace game {
 
-/// What the mini games share: the top bar, thirty seconds, three hearts, the win popup and the roads back to the
+/// What the mini games share: the top panel, thirty seconds, three hearts, the win popup and the roads back to the
 /// list. A game leaves its winnings in `CountGetCoin`, and the list pays them into the balance.
 class MiniGameFrame : public SceneFrame {
 protected:
     struct Setup {
         const char* background;
         float menuX = 55;
-        TopBar::Layout topBar = {};
+        TopPanel::Layout topPanel = {};
         /// Otherwise the background lock keeps the menu button out too.
         bool menuAlwaysAnswers = false;
     };
@@ -53,12 +53,13 @@ protected:
 
     /// Carries the background lock.
     Sprite* bgSprite = nullptr;
-    std::optional<TopBar> topBar;
+    std::optional<TopPanel> topPanel;
 
 private:
     void init() final;
     void Timer();
     void end(Ending ending);
+    void WinPopup();
 
     void onTouchesBegan(const Touch& touch) final;
     void touchPopup();

@@ -109,14 +109,14 @@ TEST_F(MiniGameRoads, AMenuTapThatRacesTheTimeOutLeavesOnce) {
     }
 }
 
-TEST_F(MiniGameRoads, AMenuTapThatRacesThePopupsButtonsLeavesOnce) {
-    for (const char* button : {"MG_WinPopup_VideoBtn.png", "MG_PopupCloseBtn.png"}) {
+TEST_F(MiniGameRoads, AMenuTapThatRacesThePopupsButtonsLeavesOnceAndCostsNoReward) {
+    for (const auto& [button, paid] : {std::pair{"MG_WinPopup_VideoBtn.png", 240}, {"MG_PopupCloseBtn.png", 120}}) {
         SCOPED_TRACE(button);
-        start(kMemoryMatch, {.online = true, .videoWatched = false});
+        start(kMemoryMatch, {.online = true});
         bots::playToWin(*this, kMemoryMatch);
         tapOn(button);
         tapOn("setting_Menu.png");
-        expectListPays(120);
+        expectListPays(paid);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 /// The three plaques of a mini game: hearts, coins and the seconds left.
-class TopBar {
+class TopPanel {
 public:
     static constexpr int kHearts = 3;
 
@@ -19,7 +19,7 @@ public:
         Vec2 secondsOffset{25, 0};
     };
 
-    TopBar(Node& parent, const Layout& layout, int seconds);
+    TopPanel(Node& parent, const Layout& layout, int seconds);
 
     void showCoins(int coins);
     /// The last nine seconds show in blue.

@@ -1,4 +1,4 @@
-#include "game/minigames/top_bar.h"
+#include "game/minigames/top_panel.h"
 
 namespace game {
 namespace {
@@ -11,7 +11,7 @@ Sprite& createPlaque(Node& parent, float x) {
 
 }  // namespace
 
-TopBar::TopBar(Node& parent, const Layout& layout, int seconds) {
+TopPanel::TopPanel(Node& parent, const Layout& layout, int seconds) {
     if (layout.hasHearts) {
         Sprite& heartBox = createPlaque(parent, 672.77f);
         Vec2 place{std::trunc(centreOf(heartBox).x - kHeartSpacing), centreOf(heartBox).y};
@@ -29,22 +29,22 @@ TopBar::TopBar(Node& parent, const Layout& layout, int seconds) {
     showSeconds(seconds);
 }
 
-void TopBar::showCoins(int coins) {
+void TopPanel::showCoins(int coins) {
     coinLabel->setText(std::to_string(coins));
 }
 
-void TopBar::showSeconds(int seconds) {
+void TopPanel::showSeconds(int seconds) {
     timerLabel->setText(formatted("00:%02d", seconds));
     const bool isRunningOut = seconds < 10;
     timerLabel->setColour(isRunningOut ? kBlue : kWhite);
     timerFace->setVisible(isRunningOut);
 }
 
-void TopBar::pulseClock() {
+void TopPanel::pulseClock() {
     clockIcon->run(repeatForever(sequence(scaleTo(0.5f, 1.1f), scaleTo(0.5f, 1))));
 }
 
-void TopBar::dimHeart(int index) {
+void TopPanel::dimHeart(int index) {
     heartIcons[index]->run(sequence(together(scaleTo(0.5f, 2), fadeTo(0.5f, 100)), scaleTo(0, 1)));
 }
 
