@@ -6,6 +6,9 @@ namespace {
 /// The share of the way to the finger that the eyes go.
 constexpr float kGlance = 0.02f;
 
+/// The tag of the closed eyes.
+enum { kShut = 1, kBlinking = 100 };
+
 }  // namespace
 
 Character::Character(std::span<const CharacterPart> parts) {
@@ -26,19 +29,21 @@ void Character::lookAt(Vec2 finger) {
 }
 
 void Character::StartEyeBlink() {
-    if (isBusy(*closedEyes)) return;
+    if (closedEyes->tag() == kBlinking) return;
+    closedEyes->setTag(kBlinking);
     openEyes->setOpacity(kOpaque);
     closedEyes->setOpacity(0);
     closedEyes->run(repeatForever(sequence(delay(3.5f), fadeIn(0), delay(0.1f), fadeOut(0))));
 }
 
 void Character::StopEyeBlink() {
+    closedEyes->setTag(kShut);
     closedEyes->stopAllActions();
     closedEyes->setOpacity(kOpaque);
     openEyes->setOpacity(0);
 }
 
-void Character::flutterLips() {
+void Character::LipAction() {
     if (lips) lips->run(repeatForever(animate({"SV_Lips_1.png", "SV_Lips_2.png"}, 0.01f)));
 }
 

@@ -14,7 +14,8 @@ public:
     void lookAt(Vec2 finger);
     /// Leaves the eyes shut.
     void StopEyeBlink();
-    void flutterLips();
+    /// Makes her lips flutter in the wind.
+    void LipAction();
     /// Looks ahead, blinks and smiles again.
     void relax();
 

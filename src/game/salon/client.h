@@ -10,9 +10,9 @@ namespace game::salon {
 struct StrandStyle {
     engine::Vec2 root;
     /// In degrees, clockwise from straight up.
-    float rotation;
-    /// As a fraction of the picture of a lock.
-    float length;
+    float HairRotation;
+    /// Its length, as a fraction of the picture of a lock.
+    float HairScaleY;
 };
 
 using HairStyle = std::span<const StrandStyle>;

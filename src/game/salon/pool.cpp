@@ -15,14 +15,14 @@ Pool::Pool(Node& parent, int z, const char* image, Vec2 anchor) {
     }
 }
 
-void Pool::add(Vec2 position, int strandIndex, Action animation) {
-    if (liveCount_ == kCapacity) return;
+Sprite* Pool::add(Vec2 position, int strandIndex) {
+    if (liveCount_ == kCapacity) return nullptr;
     Sprite& item = *sprites_[liveCount_++];
     item.setVisible(true);
     item.setScale(0);
     item.setPosition(position);
     item.setTag(kFirstTag + strandIndex);
-    item.run(std::move(animation));
+    return &item;
 }
 
 bool Pool::hasItemWithin(float radius, Vec2 point) const {
@@ -34,7 +34,7 @@ void Pool::parkFrom(std::size_t first) {
         item->stopAllActions();
         item->setVisible(false);
         item->setPosition(kParkingPosition);
-        item->setTag(Node::kNoTag);
+        item->setTag(kParkedTag);
     }
     liveCount_ = first;
 }

@@ -21,8 +21,8 @@ public:
 
     Pool(engine::Node& parent, int z, const char* image, engine::Vec2 anchor);
 
-    /// The item starts at scale 0. A full pool adds nothing.
-    void add(engine::Vec2 position, int strandIndex, engine::Action animation);
+    /// The item starts at scale 0. A full pool gives none.
+    engine::Sprite* add(engine::Vec2 position, int strandIndex);
     bool hasItemWithin(float radius, engine::Vec2 point) const;
 
     /// Closes the gaps by moving places and tags down; each sprite keeps its own animation.
@@ -41,6 +41,7 @@ public:
 
 private:
     static constexpr int kFirstTag = 1000;
+    static constexpr int kParkedTag = 1;
 
     std::span<engine::Sprite* const> live() const { return {sprites_.data(), liveCount_}; }
     void parkFrom(std::size_t first);

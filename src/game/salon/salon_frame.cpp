@@ -8,16 +8,14 @@ void SalonFrame::init() {
     soundThrottleNode = addChild(std::make_unique<SoundThrottle>());
     createSpriteBG(*this, "SpaBG.png", screenCentre());
     characterLayer = addChild(std::make_unique<Character>(client.parts), kCharacterZ);
-    hair.emplace_back(*this, kFrontHairZ, client.frontHair);
-    hair.emplace_back(*this, kBackHairZ, client.backHair);
+    frontHair.emplace(*this, kFrontHairZ, client.frontHair);
+    backHair.emplace(*this, kBackHairZ, client.backHair);
     panel.emplace(*this);
     trails.emplace(*this);
     backBtn = createSprite(*this, "BackBtn.png", {65, topRowY()}, kControlsZ);
 
     registerTouchAfter(0.2f);
-    scheduleEveryFrame("update", [this] {
-        if (toolInUse) apply(toolInUse->everyFrame);
-    });
+    scheduleEveryFrame("update", [this] { update(); });
 }
 
 void SalonFrame::onTouchesBegan(const Touch&) {
@@ -26,7 +24,8 @@ void SalonFrame::onTouchesBegan(const Touch&) {
 
     const ToolPanel::Touched touched = panel->touch(touchPoint);
     if (touched == ToolPanel::Touched::arrow) {
-        for (HairLayer& layer : hair) layer.wipeAll();
+        frontHair->wipeAll();
+        backHair->wipeAll();
     } else if (touched == ToolPanel::Touched::nothing && panel->selectedTool()) {
         startStroke(*panel->selectedTool());
     }
@@ -36,14 +35,20 @@ void SalonFrame::startStroke(const Tool& tool) {
     toolInUse = &tool;
     soundThrottleNode->reset();
     if (tool.shutsEyes) characterLayer->StopEyeBlink();
-    if (tool.trail == Trail::wind) characterLayer->flutterLips();
+    if (tool.trail == Trail::wind) characterLayer->LipAction();
     if (tool.atTouchDown) apply(tool.atTouchDown);
     trails->start(tool.trail);
     if (tool.loopSound) loopSoundId = audio().loopEffect(tool.loopSound);
 }
 
+void SalonFrame::update() {
+    if (toolInUse) apply(toolInUse->everyFrame);
+}
+
 void SalonFrame::apply(Pass pass) {
-    for (HairLayer& layer : hair) pass(layer, {touchPoint, toolInUse->colour});
+    const Stroke stroke{touchPoint, toolInUse->colour};
+    pass(*frontHair, stroke);
+    pass(*backHair, stroke);
 }
 
 void SalonFrame::onTouchesMoved(const Touch&) {

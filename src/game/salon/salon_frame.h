@@ -20,12 +20,13 @@ private:
     void onTouchesMoved(const Touch& touch) final;
     void onTouchesEnded(const Touch& touch) final;
     void startStroke(const Tool& tool);
+    void update();
     void apply(Pass pass);
 
     const Client& client;
     Character* characterLayer = nullptr;
-    /// The front hair, then the back hair.
-    std::vector<HairLayer> hair;
+    std::optional<HairLayer> frontHair;
+    std::optional<HairLayer> backHair;
     std::optional<ToolPanel> panel;
     std::optional<Trails> trails;
     /// Its opacity is the lock of the whole scene.

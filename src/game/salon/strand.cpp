@@ -23,11 +23,15 @@ std::string getHairName(HairKind kind, int frame) {
 }
 
 Strand::Strand(int index, const StrandStyle& style) : Sprite(getHairName(HairKind::straight)), index_(index) {
-    const bool shaved = style.length <= kStubLength;
     setAnchor(kRootAnchor);
     setPosition(style.root);
-    setRotation(style.rotation);
-    setScale(shaved ? kStubLength : 1, style.length);
+    setHairStyle(style);
+}
+
+void Strand::setHairStyle(const StrandStyle& style) {
+    const bool shaved = style.HairScaleY <= kStubLength;
+    setRotation(style.HairRotation);
+    setScale(shaved ? kStubLength : 1, style.HairScaleY);
     setOpacity(shaved ? 0 : kOpaque);
     setColour(kNaturalHair);
     setTag(static_cast<int>(HairKind::straight));

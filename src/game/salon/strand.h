@@ -66,6 +66,7 @@ private:
     static constexpr float kWetRotation = 180.0f;
     static constexpr float kDriedRotation = 180.1f;
 
+    void setHairStyle(const StrandStyle& style);
     engine::Vec2 inPicture(engine::Vec2 point) const { return transform().inverse().apply(point); }
 
     int index_;

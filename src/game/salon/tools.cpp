@@ -31,13 +31,21 @@ constexpr Tool iron(const char* icon, float x, Pass pass) {
             .rubSound = {"flour pour.mp3", 1.45f}};
 }
 
-constexpr Tool bottle(Colour colour, float x, int page, bool staysOn = false) {
+/// From 1: twelve steps round the colour wheel, then white and the natural dark.
+constexpr Colour getHairColor(int colorIndex) {
+    constexpr Colour kDyes[] = {{255, 0, 0},   {255, 127, 0}, {255, 255, 0}, {127, 255, 0}, {0, 255, 0},
+                                {0, 255, 127}, {0, 255, 255}, {0, 127, 255}, {0, 0, 255},   {127, 0, 255},
+                                {255, 0, 255}, {255, 0, 127}, kWhite,        kNaturalHair};
+    return kDyes[colorIndex - 1];
+}
+
+constexpr Tool bottle(int colorIndex, float x, int page, bool staysOn = false) {
     return {.icon = "HV_Color_bottle.png",
             .x = x,
             .page = page,
             .staysOn = staysOn,
             .isBottle = true,
-            .colour = colour,
+            .colour = getHairColor(colorIndex),
             .everyFrame = dye,
             .trail = Trail::sparkles,
             .rubSound = {"ToolDone_2.mp3", 1.75f}};
@@ -73,21 +81,11 @@ constexpr Tool kTools[] = {
     iron("HV_STRAIGHTNER.png", 384, straighten),
     iron("HV_SOFTCURLER.png", 615, curlSoftly),
 
-    // Round the colour wheel; then white and the natural dark, which are always at hand.
-    bottle({255, 0, 0}, 142, 5),
-    bottle({255, 127, 0}, 238, 5),
-    bottle({255, 255, 0}, 335, 5),
-    bottle({127, 255, 0}, 431, 5),
-    bottle({0, 255, 0}, 142, 6),
-    bottle({0, 255, 127}, 238, 6),
-    bottle({0, 255, 255}, 335, 6),
-    bottle({0, 127, 255}, 431, 6),
-    bottle({0, 0, 255}, 142, 7),
-    bottle({127, 0, 255}, 238, 7),
-    bottle({255, 0, 255}, 335, 7),
-    bottle({255, 0, 127}, 431, 7),
-    bottle(kWhite, 528, 5, true),
-    bottle(kNaturalHair, 626, 5, true),
+    bottle(1, 142, 5), bottle(2, 238, 5), bottle(3, 335, 5), bottle(4, 431, 5),
+    bottle(5, 142, 6), bottle(6, 238, 6), bottle(7, 335, 6), bottle(8, 431, 6),
+    bottle(9, 142, 7), bottle(10, 238, 7), bottle(11, 335, 7), bottle(12, 431, 7),
+    // White and the natural dark are always at hand.
+    bottle(13, 528, 5, true), bottle(14, 626, 5, true),
 };
 // clang-format on
 

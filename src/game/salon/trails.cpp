@@ -5,37 +5,44 @@
 namespace game::salon {
 
 Trails::Trails(Node& parent)
-    : parent(parent), towelSprite(createSprite(parent, "SV_UseTowel.png", kParkingPosition, kTowelZ)) {
-    const auto add = [&](Trail trail, const char* file) -> ParticleSystem& {
-        return *(emitters[trail] = createStoppedParticles(parent, file, kParticleZ));
-    };
-    add(Trail::spray, "shower_view1_particle.plist").setRotation(-45);
-    add(Trail::steam, "DryerParticle.plist").setRotation(-90);
+    : parent(parent),
+      towelSprite(createSprite(parent, "SV_UseTowel.png", kParkingPosition, kTowelZ)),
+      showerParticle(createStoppedParticles(parent, "shower_view1_particle.plist", kParticleZ)),
+      steamParticle(createStoppedParticles(parent, "DryerParticle.plist", kParticleZ)),
+      blowerParticle(createStoppedParticles(parent, "DryerParticle.plist", kParticleZ)),
+      sparkleParticle(createStoppedParticles(parent, "ToolCompletion.plist", kParticleZ)) {
+    showerParticle->setRotation(-45);
+    steamParticle->setRotation(-90);
+    blowerParticle->settings().gravity = {-1000, 0};
+    blowerParticle->settings().positionVariance = {0, 100};
 
-    ParticleSettings& wind = add(Trail::wind, "DryerParticle.plist").settings();
-    wind.gravity = {-1000, 0};
-    wind.positionVariance = {0, 100};
-
-    add(Trail::sparkles, "ToolCompletion.plist").setScale(0.5f);
-    ParticleSettings& sparkles = emitters[Trail::sparkles]->settings();
-    sparkles.startColour = sparkles.startColourVariance = sparkles.endColour =
-        sparkles.endColourVariance = {1, 1, 1, 1};
+    constexpr ParticleSettings::Tint kAll{1, 1, 1, 1};
+    sparkleParticle->setScale(0.5f);
+    ParticleSettings& sparkles = sparkleParticle->settings();
+    sparkles.startColour = sparkles.startColourVariance = sparkles.endColour = sparkles.endColourVariance = kAll;
     sparkles.totalParticles = 150;
     sparkles.duration = ParticleSettings::kEndless;
 }
 
+ParticleSystem* Trails::emitterOf(Trail trail) const {
+    if (trail == Trail::spray) return showerParticle;
+    if (trail == Trail::steam) return steamParticle;
+    if (trail == Trail::wind) return blowerParticle;
+    return trail == Trail::sparkles ? sparkleParticle : nullptr;
+}
+
 void Trails::start(Trail trail) {
-    if (emitters.contains(trail)) emitters[trail]->restart();
+    if (ParticleSystem* emitter = emitterOf(trail)) emitter->restart();
 }
 
 void Trails::follow(Trail trail, Vec2 finger) {
-    if (emitters.contains(trail)) emitters[trail]->setPosition(finger);
+    if (ParticleSystem* emitter = emitterOf(trail)) emitter->setPosition(finger);
     if (trail == Trail::towel) towelSprite->setPosition(finger);
     if (trail == Trail::foam) throwBubble(finger);
 }
 
 void Trails::stop() {
-    for (const auto& [trail, emitter] : emitters) emitter->stop();
+    for (ParticleSystem* emitter : {showerParticle, steamParticle, blowerParticle, sparkleParticle}) emitter->stop();
     towelSprite->setPosition(kParkingPosition);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "game/salon/tools.h"
 #include "game/shell/helpers.h"
 
@@ -18,11 +16,15 @@ public:
     void stop();
 
 private:
+    ParticleSystem* emitterOf(Trail trail) const;
     void throwBubble(Vec2 finger);
 
     Node& parent;
     Sprite* towelSprite;
-    std::map<Trail, ParticleSystem*> emitters;
+    ParticleSystem* showerParticle;
+    ParticleSystem* steamParticle;
+    ParticleSystem* blowerParticle;
+    ParticleSystem* sparkleParticle;
 };
 
 }  // namespace game::salon

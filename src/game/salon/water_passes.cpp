@@ -29,14 +29,18 @@ struct DropSize {
 constexpr DropSize kShowerDrop{0.4f, 0.15f};
 constexpr DropSize kSteamDrop{0.1f, 0.1f};
 
-Action pulse() {
-    return repeatForever(sequence(scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.9f)));
+void addShmpooBubble(HairLayer& hair, Vec2 point, int strandIndex) {
+    if (Sprite* bubble = hair.bubbles.add(point, strandIndex)) {
+        bubble->run(repeatForever(sequence(scaleTo(0.2f, 1.0f), scaleTo(0.2f, 0.9f))));
+    }
 }
 
-Action drip(DropSize size) {
+void addShowerDrop(HairLayer& hair, Vec2 point, int strandIndex, DropSize size) {
+    Sprite* drop = hair.drops.add(point, strandIndex);
+    if (!drop) return;
     const float peak = size.least + size.spread * dice().closedFraction();
     const float pause = 0.5f + 0.3f * dice().closedFraction();
-    return repeatForever(sequence(scaleTo(0.3f, peak), scaleTo(0.1f, 0), delay(pause)));
+    drop->run(repeatForever(sequence(scaleTo(0.3f, peak), scaleTo(0.1f, 0), delay(pause))));
 }
 
 /// Neighbours start at different heights, so that their items don't line up.
@@ -80,7 +84,7 @@ void soak(HairLayer& hair, Strand& strand) {
 
     float height = staggeredStart(strand);
     do {
-        hair.drops.add(strand.axisPoint(height), strand.index(), drip(kShowerDrop));
+        addShowerDrop(hair, strand.axisPoint(height), strand.index(), kShowerDrop);
         height += kDropSpacing;
     } while (height < strand.fullHeight() * strand.length());
 }
@@ -90,7 +94,7 @@ void soak(HairLayer& hair, Strand& strand) {
 void shampoo(HairLayer& hair, const Stroke& stroke) {
     forEachSeat(hair, kWashReach, stroke.finger, [&](Vec2 seat, int strandIndex) {
         hair.drops.removeIf([=](const Sprite& drop) { return distance(drop.position(), seat) < kLatherRadius; });
-        if (!hair.bubbles.hasItemWithin(kSettleRadius, seat)) hair.bubbles.add(seat, strandIndex, pulse());
+        if (!hair.bubbles.hasItemWithin(kSettleRadius, seat)) addShmpooBubble(hair, seat, strandIndex);
     });
 }
 
@@ -107,7 +111,7 @@ void towel(HairLayer& hair, const Stroke& stroke) {
 
 void steam(HairLayer& hair, const Stroke& stroke) {
     forEachSeat(hair, kSteamReach, stroke.finger, [&](Vec2 seat, int strandIndex) {
-        if (!hair.drops.hasItemWithin(kSettleRadius, seat)) hair.drops.add(seat, strandIndex, drip(kSteamDrop));
+        if (!hair.drops.hasItemWithin(kSettleRadius, seat)) addShowerDrop(hair, seat, strandIndex, kSteamDrop);
     });
 }
 

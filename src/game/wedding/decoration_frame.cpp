@@ -32,18 +32,20 @@ void DecorationFrame::createThumbs() {
     for (const DecorationCategory& row : table.categories) {
         const Vec2 rest{row.thumbX, table.thumbY - shelfDrop()};
         const Vec2 start = table.thumbsEnterFromX ? Vec2{*table.thumbsEnterFromX, rest.y} : rest - Vec2{0, kRise};
-        const int number = static_cast<int>(categories.size()) + 1;
+        const int number = static_cast<int>(categoryThumbs.size()) + 1;
         Sprite* thumb = createSprite(*this, formatted(table.thumbPattern, number), start, table.thumbZ);
         lock(*thumb);
-        categories.push_back({thumb, rest, row.startingVariant});
+        categoryThumbs.push_back(thumb);
+        thumbTargets.push_back(rest);
+        variantCounters.push_back(row.startingVariant);
+        stepDone.push_back(false);
     }
 }
 
 void DecorationFrame::ViewStart() {
-    float wait = 0;
-    for (const Category& category : categories) {
-        category.thumb->run(sequence(delay(wait), exponentialOut(moveTo(0.5f, category.restingPlace)), fadeIn(0)));
-        wait += 0.1f;
+    for (int i = 0; i < std::ssize(categoryThumbs); ++i) {
+        const float wait = 0.1f * static_cast<float>(i);
+        categoryThumbs[i]->run(sequence(delay(wait), exponentialOut(moveTo(0.5f, thumbTargets[i])), fadeIn(0)));
     }
 }
 
@@ -55,21 +57,22 @@ void DecorationFrame::onTouchesBegan(const Touch&) {
         press(*nextBtn, *menuBtn, [this] { leaveForNextStep(completed); });
     }
     if (isBusy(*bgSprite)) return;
-    for (int i = 0; i < std::ssize(categories); ++i) {
-        if (isTouched(*categories[i].thumb) && isUnlocked(*categories[i].thumb)) return nextVariant(i);
+    for (int i = 0; i < std::ssize(categoryThumbs); ++i) {
+        if (isTouched(*categoryThumbs[i]) && isUnlocked(*categoryThumbs[i])) return nextVariant(i);
     }
 }
 
 void DecorationFrame::nextVariant(int category) {
-    Category& tapped = categories[category];
     TapButton();
     bgSprite->run(delay(table.lockSeconds));
-    tapped.thumb->run(squash(0.9f, 1.1f));
-    if (!std::exchange(tapped.stepDone, true)) xpBar->advance();
+    categoryThumbs[category]->run(squash(0.9f, 1.1f));
+    if (!stepDone[category]) xpBar->advance();
+    stepDone[category] = true;
 
-    tapped.variantCounter = tapped.variantCounter % table.categories[category].variants + 1;
+    int& variant = variantCounters[category];
+    variant = variant % table.categories[category].variants + 1;
     changedFlag = true;
-    showVariant(category, tapped.variantCounter);
+    showVariant(category, variant);
 
     if (completed || !isEveryCategoryChanged()) return;
     completed = true;
@@ -80,7 +83,7 @@ void DecorationFrame::nextVariant(int category) {
 
 // A category that has come full circle to its starting variant does not count.
 bool DecorationFrame::isEveryCategoryChanged() const {
-    return std::ranges::equal(categories, table.categories, std::greater(), &Category::variantCounter,
+    return std::ranges::equal(variantCounters, table.categories, std::greater(), {},
                               &DecorationCategory::startingVariant);
 }
 

@@ -62,13 +62,6 @@ protected:
     std::vector<Sprite*> itemLayers;
 
 private:
-    struct Category {
-        Sprite* thumb;
-        Vec2 restingPlace;
-        int variantCounter;
-        bool stepDone = false;
-    };
-
     void init() final;
     void createThumbs();
     void ViewStart();
@@ -84,7 +77,13 @@ private:
     /// Its opacity is the lock of the whole scene.
     Sprite* menuBtn = nullptr;
     Sprite* nextBtn = nullptr;
-    std::vector<Category> categories;
+
+    // By category.
+    std::vector<Sprite*> categoryThumbs;
+    std::vector<Vec2> thumbTargets;
+    std::vector<int> variantCounters;
+    std::vector<bool> stepDone;
+
     bool changedFlag = false;
     bool completed = false;
 };

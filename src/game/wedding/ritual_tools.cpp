@@ -8,7 +8,7 @@ constexpr float kWaitingX = 1500;
 
 struct Tool {
     const char* image;
-    Vec2 restingPlace;
+    Vec2 toolTarget;
     int group;
 };
 
@@ -29,9 +29,15 @@ Action slideTo(const Node& tool, float x) {
 }  // namespace
 
 RitualTools::RitualTools(Node& parent) {
-    addPanelMirror(*createSprite(parent, "Wedding_BottomPanel.png", {screenCentre().x, 65 - shelfDrop()}, kShelfZ));
+    Sprite* bottomPanel =
+        createSprite(parent, "Wedding_BottomPanel.png", {screenCentre().x, 65 - shelfDrop()}, kShelfZ);
+    addPanelMirror(*bottomPanel);
+    createPnlTool(parent);
+}
+
+void RitualTools::createPnlTool(Node& parent) {
     for (const Tool& tool : kTools) {
-        tools.push_back(createSprite(parent, tool.image, {kWaitingX, tool.restingPlace.y - shelfDrop()}, kShelfZ));
+        tools.push_back(createSprite(parent, tool.image, {kWaitingX, tool.toolTarget.y - shelfDrop()}, kShelfZ));
         lock(*tools.back());
     }
 }
@@ -41,7 +47,7 @@ void RitualTools::bringInGroup(int firstStep) {
     sendAway(group - 1, -1000);
     for (int step = firstStep; step < kRitualSteps && kTools[step].group == group; ++step) {
         tools[step]->run(sequence(delay(0.1f * static_cast<float>(step)), call([] { playSound("EntryExit.mp3"); }),
-                                  slideTo(*tools[step], kTools[step].restingPlace.x)));
+                                  slideTo(*tools[step], kTools[step].toolTarget.x)));
     }
 }
 
@@ -56,7 +62,7 @@ void RitualTools::sendAway(int group, float x) {
     }
 }
 
-void RitualTools::open(int step) {
+void RitualTools::whichToolOpn(int step) {
     unlock(*tools[step]);
     tools[step]->run(repeatForever(sequence(elasticIn(scaleTo(0.6f, 1.1f)), elasticOut(scaleTo(0.6f, 1)), delay(1))));
 }

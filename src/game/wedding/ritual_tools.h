@@ -19,11 +19,12 @@ public:
     void bringInGroup(int firstStep);
     void sendAwayLastGroup();
     /// Makes a tool tappable, and pulse.
-    void open(int step);
+    void whichToolOpn(int step);
     /// For good.
     void close(int step);
 
 private:
+    void createPnlTool(Node& parent);
     void sendAway(int group, float x);
 
     std::vector<Sprite*> tools;

@@ -58,23 +58,23 @@ void WeddingView::createVenue() {
 }
 
 void WeddingView::createCharacter() {
-    knot = createSprite(*this, kKnotImage, {391.17f, 597.28f});
+    weddingItem2 = createSprite(*this, kKnotImage, {391.17f, 597.28f});
 
-    bride = Bride::create(*this, kLook, {screenCentre().x, 605.92f}, 0.8f, kBrideZ);
-    bride->wearChoices();
-    mangalsutra = bride->addMangalsutra({50.54f, -42.97f});
-    sindoor = bride->addSindoor();
-    brideGarland = bride->addGarland();
-    shawl = createSprite(*bride, "IndianWedd_Thumb_Girl_shall.png", {389.12f, 423.24f});
+    brideChest = Bride::create(*this, kLook, {screenCentre().x, 605.92f}, 0.8f, kBrideZ);
+    brideChest->wearChoices();
+    weddingItem3 = brideChest->addMangalsutra({50.54f, -42.97f});
+    weddingItem4 = brideChest->addSindoor();
+    brideGarland = brideChest->addGarland();
+    shawl = createSprite(*brideChest, "IndianWedd_Thumb_Girl_shall.png", {389.12f, 423.24f});
     pan = createSprite(*shawl, "IndianWedd_Thumb_Girl_Pan.png", {169.98f, 746.82f}, -1);
 
-    groom = Groom::create(*this, {1466.94f, 610.71f}, kCoupleScale);
-    groom->wearChoices();
-    groom->addExtra();
-    groomGarland = groom->addGarland();
+    groomNeck = Groom::create(*this, {1466.94f, 610.71f}, kCoupleScale);
+    groomNeck->wearChoices();
+    groomNeck->addExtra();
+    groomGarland = groomNeck->addGarland();
 
-    for (Sprite* item : {knot, shawl, pan}) item->setVisible(false);
-    for (Sprite* item : {mangalsutra, sindoor, brideGarland, groomGarland}) item->setOpacity(0);
+    for (Sprite* item : {weddingItem2, shawl, pan}) item->setVisible(false);
+    for (Sprite* item : {weddingItem3, weddingItem4, brideGarland, groomGarland}) item->setOpacity(0);
     for (Sprite* garland : {brideGarland, groomGarland}) garland->setScale(3);
 }
 
@@ -102,11 +102,11 @@ void WeddingView::performStep() {
 
 void WeddingView::ToolEnter() {
     tools->bringInGroup(currentTool);
-    bgSprite->run(sequence(delay(1), call([this] { tools->open(currentTool); })));
+    bgSprite->run(sequence(delay(1), call([this] { tools->whichToolOpn(currentTool); })));
 }
 
 void WeddingView::openNextTool() {
-    tools->open(++currentTool);
+    tools->whichToolOpn(++currentTool);
 }
 
 void WeddingView::openNextGroup() {
@@ -133,8 +133,8 @@ void WeddingView::welcomeGroom() {
         for (Sprite* veil : {pan, shawl}) veil->run(fadeOut(0.5f));
         openNextGroup();
     };
-    groom->run(sequence(delay(0.5f), moveBy(0.5f, {-1000, 0})));
-    bride->run(
+    groomNeck->run(sequence(delay(0.5f), moveBy(0.5f, {-1000, 0})));
+    brideChest->run(
         sequence(delay(0.5f), together(scaleTo(0.5f, kCoupleScale), moveTo(0.5f, {265.22f, 605.92f})), call(unveil)));
 }
 
@@ -153,27 +153,27 @@ void WeddingView::exchangeGarlands() {
 
 void WeddingView::tieKnot() {
     xpBar->advance();
-    knot->setVisible(true);
-    burstAt(*knot);
+    weddingItem2->setVisible(true);
+    burstAt(*weddingItem2);
     openNextTool();
 }
 
 void WeddingView::giveMangalsutra() {
     const auto finish = [this] {
         xpBar->advance();
-        setParticle(*mangalsutra, mangalsutra->position(), kSmallBurst);
+        setParticle(*weddingItem3, weddingItem3->position(), kSmallBurst);
         openNextGroup();
     };
-    mangalsutra->run(sequence(moveBy(0, {0, 100}), together(fadeIn(0.5f), moveBy(0.5f, {0, -100})), call(finish)));
+    weddingItem3->run(sequence(moveBy(0, {0, 100}), together(fadeIn(0.5f), moveBy(0.5f, {0, -100})), call(finish)));
 }
 
 void WeddingView::applySindoor() {
     const auto finish = [this] {
         xpBar->advance();
-        setParticle(*sindoor, sindoor->position(), kSmallBurst);
+        setParticle(*weddingItem4, weddingItem4->position(), kSmallBurst);
         openNextTool();
     };
-    sindoor->run(sequence(fadeIn(0.5f), call(finish)));
+    weddingItem4->run(sequence(fadeIn(0.5f), call(finish)));
 }
 
 void WeddingView::circleFire() {

@@ -50,16 +50,17 @@ private:
     /// The current ritual step.
     int currentTool = 0;
 
-    Bride* bride = nullptr;
-    Groom* groom = nullptr;
+    Bride* brideChest = nullptr;
+    Groom* groomNeck = nullptr;
     Sprite* shawl = nullptr;
     /// The betel leaves before her face.
     Sprite* pan = nullptr;
     Sprite* brideGarland = nullptr;
     Sprite* groomGarland = nullptr;
-    Sprite* knot = nullptr;
-    Sprite* mangalsutra = nullptr;
-    Sprite* sindoor = nullptr;
+    /// The knot, the mangalsutra and the sindoor.
+    Sprite* weddingItem2 = nullptr;
+    Sprite* weddingItem3 = nullptr;
+    Sprite* weddingItem4 = nullptr;
 
     ParticleSystem* flowerParticle = nullptr;
     Sprite* dimLayer = nullptr;
