@@ -4,16 +4,20 @@ from art.kit import (GILT, GOLD_LINE, INK, IVORY, MIDNIGHT, PEACOCK, PLUM, POLIS
                      at, border, box, clipped, dot, fringe, gem, gradient, lace_mandala, lattice, mirrored, oval, path,
                      pearls, rosette, scalloped, shadow, sparkle, stroke)
 
-SHELF_SIZE = (768, 130)
+# Only SHELF_SHOWN of it is on a tablet's screen, about its middle. The cloth goes on below, so that with its mirrored
+# copy it reaches the bottom of a tall phone; the picture's top is clear.
+SHELF_SIZE = (768, 390)
+SHELF_SHOWN = 130
 WELL = 59  # The radius inside a platter's rim.
 
 
 def shelf():
     width, height = SHELF_SIZE
-    return (box(0, 0, width, 12, 0, gradient(INK + "00", INK + "55")),
-            box(0, 14, width, height - 14, 0, gradient(PLUM.light, PLUM.dark, PLUM.dark)),
-            box(0, 14, width, height - 14, 0, lattice("#f6c44526", 52)), fringe(f"M0 32H{width}", 15),
-            border(f"M-20 21H{width + 20}", 26, RUBY))
+    top = (height - SHELF_SHOWN) / 2
+    cloth = (0, 14, width, height - top - 14, 0)
+    return at(0, top, box(0, 0, width, 12, 0, gradient(INK + "00", INK + "55")),
+              box(*cloth, gradient(PLUM.light, (0.25, PLUM.dark), PLUM.dark)), box(*cloth, lattice("#f6c44526", 52)),
+              fringe(f"M0 32H{width}", 15), border(f"M-20 21H{width + 20}", 26, RUBY))
 
 
 def platter(tone, draw):
