@@ -31,7 +31,7 @@ def swag(left, right, y, drop, tone):
 
 
 def tent_roof(eaves, tones, stripes=16):
-    """Striped cloth running up and out of the picture, so that it mirrors into a taller roof."""
+    """Striped cloth running up and out of the scene."""
     edges = spread(-480, 480, stripes + 1)
     return join(path(f"M{a * 0.8} -2Q{a * 0.82} {eaves * 0.6} {a} {eaves}H{b}Q{b * 0.82} {eaves * 0.6} {b * 0.8} -2Z",
                      tones[i % len(tones)].silk) for i, (a, b) in enumerate(zip(edges, edges[1:])))

@@ -4,8 +4,8 @@ from art.hair_garland.braids import BRAIDS
 from art.hair_garland.ornaments import ORNAMENTS
 from art.hair_garland.rings import RINGS
 from art.hair_garland.room import dressing_room, lamplight
-from art.kit import (AMETHYST, GILT, GOLD_LINE, INK, PEACOCK, PINK, SCENE, WHITE, at, clipped, dot, drop_shadowed,
-                     gradient, picture, rosette)
+from art.kit import (AMETHYST, GILT, GOLD_LINE, INK, PEACOCK, PINK, SCENE, TALL_SCENE_SIZE, WHITE, at, clipped, dot,
+                     drop_shadowed, gradient, picture, rosette)
 
 GIRL = SCENE.child((384, 432.84), (768, 1100))
 BUN = SCENE.child((384, 813.77), (190, 180))
@@ -49,7 +49,7 @@ def thumb(tone, draw):
 
 
 def assets():
-    yield SCENE.picture("Gajara_NewBG.png", dressing_room)
+    yield picture("Gajara_NewBG.png", TALL_SCENE_SIZE, dressing_room, centre=(384, 512))
     yield SCENE.picture("GajaraV_Transparent.png", lamplight)
     yield GIRL.picture("GajaraV_Girl.png", figure.girl)
     yield BUN.picture("GajaraV_Ambodo.png", bun)

@@ -1,7 +1,8 @@
 """The dressing room. Its window is bright, so that dark hair stands out against it."""
-from art.kit import (BLOSSOM, BRASS, GOLD, GOLD_LINE, IVORY, PINK, POLISHED, RUBY, SAFFRON, TURMERIC, WHITE, WOOD, Tone,
-                     archway, at, border, box, clipped, cusped_arch, dot, glow, gradient, hanging_string, lattice, leaf,
-                     marigold, mirrored, oval, path, piping, rose, shadow, spread, strewn, stroke, tassel, twinkles)
+from art.kit import (BLOSSOM, BRASS, GOLD, GOLD_LINE, HEADROOM, IVORY, PINK, POLISHED, RUBY, SAFFRON, TURMERIC, WHITE,
+                     WOOD, Tone, archway, at, border, box, clipped, cusped_arch, dot, glow, gradient, hanging_string,
+                     lattice, leaf, marigold, mirrored, oval, path, piping, rose, shadow, spread, strewn, stroke, swags,
+                     tassel, twinkles)
 from art.kit.creatures import cloud
 
 FLOOR_Y = 800
@@ -22,11 +23,11 @@ def _garden():
 
 
 def _curtain():
-    cloth = "M0 0H92C104 200 96 380 36 500C66 600 72 700 70 806Q34 816 0 806Z"
-    folds = [stroke(f"M{x} 0C{x + 10} 200 {x + 4} 380 {x * 0.36} 500C{x * 0.7} 600 {x * 0.76} 700 {x * 0.74} 810",
-                    CURTAIN.dark, 5, 0.35) for x in (20, 44, 68)]
+    cloth = f"M0 {-HEADROOM}H92V0C104 200 96 380 36 500C66 600 72 700 70 806Q34 816 0 806Z"
+    folds = [stroke(f"M{x} {-HEADROOM}V0C{x + 10} 200 {x + 4} 380 {x * 0.36} 500"
+                    f"C{x * 0.7} 600 {x * 0.76} 700 {x * 0.74} 810", CURTAIN.dark, 5, 0.35) for x in (20, 44, 68)]
     return (path(cloth, CURTAIN.silk), clipped(cloth, folds),
-            piping("M92 0C104 200 96 380 36 500C66 600 72 700 70 806", 6),
+            piping(f"M92 {-HEADROOM}V0C104 200 96 380 36 500C66 600 72 700 70 806", 6),
             piping("M-4 492Q22 508 42 498", 12), tassel(40, 500, 66, BRASS))
 
 
@@ -46,11 +47,13 @@ def dressing_room():
     heap = ((-16, -60), (16, -60), (-34, -38), (34, -38), (0, -40))
     roses = _bowl(rose(x, y, 19, (RUBY, PINK)[i % 2]) for i, (x, y) in enumerate(heap))
     marigolds = _bowl(marigold(x, y, 19, (SAFFRON, TURMERIC)[i % 2]) for i, (x, y) in enumerate(heap))
-    return (box(0, 0, 768, FLOOR_Y, 0, gradient("#b78ad8", "#e6b8e4")),
-            box(0, 0, 768, FLOOR_Y, 0, lattice("#ffffff30")),
+    wall = (0, -HEADROOM, 768, HEADROOM + FLOOR_Y, 0)
+    return (box(*wall, gradient("#a477ce", "#e6b8e4")), box(*wall, lattice("#ffffff30")),
+            swags(84, 684, -290, 3, 50, 11),
             archway(*WINDOW, gradient("#a9e0f7", "#fff0d4", "#ffd9cf"), 5), clipped(cusped_arch(*WINDOW, 5), _garden()),
             piping(cusped_arch(*WINDOW, 5), 15), box(84, 692, 600, 22, 8, IVORY.fill, GOLD_LINE, 2),
-            box(0, FLOOR_Y, 768, 224, 0, gradient("#d9a67e", "#f3d3ab")), border(f"M0 {FLOOR_Y - 12}H768", 26, CURTAIN),
+            box(0, FLOOR_Y, 768, 224 + HEADROOM, 0, gradient("#d9a67e", (0.4, "#f3d3ab"), "#f3d3ab")),
+            border(f"M0 {FLOOR_Y - 12}H768", 26, CURTAIN),
             mirrored(_curtain(), hanging_string(156, 186, 130, 10), about=384),
             at(92, 700, _stand(roses)), at(676, 700, _stand(marigolds)))
 

@@ -5,6 +5,9 @@ from art.kit.asset import picture
 from art.kit.svg import at
 
 SCENE_SIZE = (768, 1024)
+# What a tall phone shows beyond each end of the scene. A background that is drawn that far is not seen mirrored.
+HEADROOM = 320
+TALL_SCENE_SIZE = (768, 1024 + 2 * HEADROOM)
 
 
 class Frame(NamedTuple):

@@ -1,13 +1,12 @@
 """The room, and the shelf that the tools stand on."""
-from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, INK, IVORY, PINK, POLISHED,
-                     RUBY, SAFFRON, SCENE_SIZE, WHITE, Tone, arc, at, bell, border, box, canvas, diya, dot, faded,
-                     flipped, glow, gradient, hanging_string, icon, jasmine, lace_mandala, lattice, lotus, mango_leaf,
-                     mirrored, path, pearl, petal, picture, piping, ring, rosette, round_button, scalloped, shadow,
-                     spread, stroke, strung, twinkles)
+from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, HEADROOM, INK, IVORY, PINK,
+                     POLISHED, RUBY, SAFFRON, SCENE_SIZE, TALL_SCENE_SIZE, WHITE, Tone, arc, at, bell, border, box,
+                     canvas, diya, dot, faded, flipped, glow, gradient, hanging_string, icon, jasmine, lace_mandala,
+                     lattice, lotus, mango_leaf, mirrored, path, pearl, petal, picture, piping, ring, rosette,
+                     round_button, scalloped, shadow, spread, stroke, strung, swags, twinkles)
 
 WIDTH, HEIGHT = SCENE_SIZE
 MIDDLE = WIDTH / 2
-# Round, so that it still looks right where a tall phone shows it upside down.
 MEDALLION_CENTRE, MEDALLION_RADIUS = (MIDDLE - 3, 440), 292
 DADO_Y, LEDGE_Y = 742, 606
 PALM = Tone("#5fc48c", "#1c7d62")
@@ -19,9 +18,9 @@ PLEAT_WIDTH = 64
 
 
 def wall():
-    return (box(0, 0, WIDTH, HEIGHT, 0, gradient("#23949c", (0.4, "#55c3ba"), "#8fdcc8")),
-            box(0, 0, WIDTH, DADO_Y, 0, lattice("#ffffff26", 64)),
-            box(0, DADO_Y, WIDTH, HEIGHT - DADO_Y, 0, gradient("#1f8a8e", (0.3, "#35a7a2"), "#35a7a2")),
+    return (box(0, -HEADROOM, WIDTH, HEADROOM + HEIGHT, 0, gradient("#1a7f8a", (0.55, "#55c3ba"), "#8fdcc8")),
+            box(0, -HEADROOM, WIDTH, HEADROOM + DADO_Y, 0, lattice("#ffffff26", 64)),
+            box(0, DADO_Y, WIDTH, HEIGHT + HEADROOM - DADO_Y, 0, gradient("#1f8a8e", (0.15, "#35a7a2"), "#35a7a2")),
             (box(x - 38, DADO_Y + 36, 76, HEIGHT, 20, "#ffffff18", "#ffe9a066", 2) for x in spread(48, 720, 8)),
             faded(0.85, border(f"M-20 {DADO_Y}H{WIDTH + 20}", 26, Tone("#35a7a2", "#157078"), "waves")))
 
@@ -57,13 +56,14 @@ def palm():
 
 
 def hangings():
-    return (hanging_string(x, -4, length, 11, pendant=bell(0, 0, 34)) for x, length in ((22, 380), (62, 236)))
+    return (hanging_string(x, -HEADROOM, HEADROOM + end, 11, pendant=bell(0, 0, 34))
+            for x, end in ((22, 376), (62, 232)))
 
 
 def room():
     left = oil_bottle(26, 0, 1.05, AMETHYST), diya(76, -17, 26, BRASS)
     right = oil_bottle(22, 0, 0.8, SAFFRON), oil_bottle(50, 0, 1.1, PINK), oil_bottle(86, 0, 0.7, EMERALD)
-    return (wall(), medallion(), ledge(left), flipped(ledge(right), about=MIDDLE),
+    return (wall(), medallion(), ledge(left), flipped(ledge(right), about=MIDDLE), swags(62, 706, -290, 3, 50, 11),
             mirrored(palm(), hangings(), about=MIDDLE), twinkles(((128, 112), (652, 128), (58, 468), (716, 480)), 11))
 
 
@@ -94,6 +94,6 @@ def page_arrow():
 
 
 def assets():
-    yield canvas("SpaBG.png", SCENE_SIZE, room)
+    yield picture("SpaBG.png", TALL_SCENE_SIZE, room, centre=(MIDDLE, HEIGHT / 2))
     yield canvas("GajaraV_Panel.png", SHELF_SIZE, shelf)
     yield picture("Next.png", (80, 80), page_arrow)
