@@ -112,7 +112,7 @@ void MiniGameFrame::doubleCoinsForVideo() {
     };
     TapItem();
     bgSprite->run(delay(2));
-    lock(*menuBtn);  // Or the menu could leave between the video and its reward.
+    lock(*menuBtn);  // This way out came first: a menu tap must not put an ad behind the video.
     // The game waits under the video screen, so all after `showVideo` runs on its return.
     popupLayer->videoBtn->run(sequence(scaleTo(0.3f, 0.9f), call(showVideo), scaleTo(0.3f, 1), call(reward),
                                        delay(0.3f), call([this] { scene().pop(); })));

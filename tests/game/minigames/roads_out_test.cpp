@@ -99,24 +99,33 @@ TEST_F(MiniGameRoads, ABasketThatIsNotHeldCatchesNothing) {
 }
 
 TEST_F(MiniGameRoads, AMenuTapThatRacesTheTimeOutLeavesOnce) {
-    for (const MiniGame which : {kMemoryMatch, kEmojiGame, kBeltGame}) {
-        SCOPED_TRACE(which);
+    // The memory match's menu answers after the time-out too: its press ends before, with or after the pending pop.
+    const std::pair<MiniGame, double> cases[] = {
+        {kEmojiGame, 0.8}, {kBeltGame, 0.8}, {kMemoryMatch, 1.4}, {kMemoryMatch, 1.6}, {kMemoryMatch, 1.8}};
+    for (const auto& [which, seconds] : cases) {
+        SCOPED_TRACE(testing::Message() << which << " after " << seconds);
         start(which);
         waitForText("00:01");
-        wait(0.8);
+        wait(seconds);
         tapOn("setting_Menu.png");
         expectListPays(0);
     }
 }
 
-TEST_F(MiniGameRoads, AMenuTapThatRacesThePopupsButtonsLeavesOnceAndCostsNoReward) {
-    for (const auto& [button, paid] : {std::pair{"MG_WinPopup_VideoBtn.png", 240}, {"MG_PopupCloseBtn.png", 120}}) {
+TEST_F(MiniGameRoads, AMenuTapThatRacesThePopupsButtonsLeavesOnceByTheFirstRoad) {
+    const std::tuple<const char*, const char*, int> cases[] = {{"MG_WinPopup_VideoBtn.png", "LoadingVideo", 240},
+                                                               {"MG_PopupCloseBtn.png", "LoadingScreen", 120}};
+    for (const auto& [button, road, paid] : cases) {
         SCOPED_TRACE(button);
         start(kMemoryMatch, {.online = true});
         bots::playToWin(*this, kMemoryMatch);
+        forgetEvents();
         tapOn(button);
         tapOn("setting_Menu.png");
         expectListPays(paid);
+        Names roads = scenesShown();
+        std::erase_if(roads, [](const std::string& scene) { return !scene.starts_with("Loading"); });
+        EXPECT_THAT(roads, ElementsAre(road));
     }
 }
 
