@@ -10,20 +10,20 @@ from art.kit import (BLOSSOM, GILT, GOLD, GOLD_LINE, HENNA, WHITE, Curve, at, be
                      lace_mandala, mirrored, oval, pair, path, pearls, polar, reused, rosette, scalloped, smooth, spread,
                      sprig, stroke)
 
-SHOULDER = (56, 109)
+SHOULDER = (55, 112)
 LINE_WIDTH = 1.1
 
 # Half the thickness of a limb, at fractions of its length.
 ARM_GIRTH = ((0, 16), (.14, 16), (.34, 13.6), (.5, 11.6), (.64, 12.2), (.86, 8.6), (1, 7.4))
-FINGER_GIRTH = ((0, 3.6), (.5, 3), (1, 2.2))
-THUMB_GIRTH = ((0, 5.5), (.55, 3.7), (1, 2.5))
+FINGER_GIRTH = ((0, 3.1), (.5, 2.8), (1, 1.9))
+THUMB_GIRTH = ((0, 5), (.55, 3.3), (1, 2.1))
 
-_SHOULDERS = symmetric("M0 72C10 72 20 75 28 80C38 84 48 87 54 92C50 110 48 130 46 150C30 152 15 152 0 152")
+_SHOULDERS = symmetric("M0 72C10 72 20 75 28 80C38 85 47 89 53 95C50 110 48 130 46 150C30 152 15 152 0 152")
 _SLIP = symmetric("M0 146C20 146 34 142 45 136C47 170 38 210 36 245C20 248 10 248 0 248")
-_BACK_OF_HAND = "M-7.4-2C-7.6 7-11.5 14-11.6 24L-11.4 34Q0 38 12 30C12.4 18 7.6 8 7.4-2Z"
-_THUMB = "M-4 8C-9 16-14 22-15.5 29Q-16.5 35-18.5 40"
-_FINGERS = ("M8.8 27C11.5 36 14 44 15 53", "M3.6 30C5 42 5.4 52 4 63", "M-2.2 31C-1.6 44-1.2 54-2 66",
-            "M-8 30C-8.6 42-9.6 52-11.4 61")
+_BACK_OF_HAND = "M-7.4-2C-7.4 7-9.6 14-9.8 23L-9.6 33Q0 37 10.2 29C10.6 18 7.2 8 7.4-2Z"
+_THUMB = "M-3 8C-7 15-11 21-12.4 28Q-13 34-14.6 40"
+_FINGERS = ("M7.2 26C9.4 35 10.4 44 10 54", "M2.8 29C4.2 41 3.6 52 .8 63", "M-1.8 30C-1 43-1.6 54-4 66",
+            "M-6.6 29C-6.2 41-6.8 52-9 61")
 
 
 def girth_at(girth, t):
@@ -42,7 +42,7 @@ def beside(spine, t, distance):
 
 def limb(spine, girth, end=1, tip=1.3):
     """The outline round a `Curve` as far as `end`, domed at its root; `tip` is how far its other end bulges."""
-    steps = spread(0, end, 12)
+    steps = spread(0, end, 19)
     outer, inner = ([beside(spine, t, side * girth_at(girth, t)) for t in steps] for side in (1, -1))
 
     def dome(t, bulge, first, second):
@@ -60,18 +60,19 @@ def _skin(outline, *markings, shade=11):
 
 def _finger(d, girth):
     spine = Curve(d)
-    rings = (stroke(f"M{pair(beside(spine, t, 4))}L{pair(beside(spine, t, -4))}", HENNA, .8) for t in (.42, .52))
-    tip = dot(*spine.spot(1)[:2], 7.5, "#b4481e")
-    return _skin(limb(spine, girth), rings, tip, dot(*spine.spot(.97)[:2], 1.5, BLOSSOM.light), shade=2)
+    dots = (dot(*spine.spot(t)[:2], .8, HENNA) for t in (.46, .56, .66))
+    outline = limb(spine, girth)
+    return (path(outline, SKIN.base) + clipped(outline, dots, dot(*spine.spot(1)[:2], 6.5, "#cc5a2c"))
+            + stroke(outline, SKIN.line, .8))
 
 
 def hand():
     """The back of a hennaed hand that hangs from the origin, with its thumb to the left."""
-    edges = stroke("M-7.4-2C-7.6 3-8 6-9 10M-11.6 25V33M12 30C12.4 18 7.6 8 7.4-2", SKIN.line, LINE_WIDTH)
-    henna = (lace_mandala(0, 19, 9.5, HENNA, 8, 3.4), stroke(scalloped("M-7 4H7", 4, -2), HENNA, .8),
-             (dot(x, y, .9, HENNA) for x, y in ((-8, 33), (-2.2, 35), (3.8, 34), (9.4, 31))))
+    edges = stroke("M-7.4-2Q-7.4 3-8 7M-9.8 26V33M10.2 29C10.6 18 7.2 8 7.4-2", SKIN.line, .9)
+    henna = (at(0, 20, dot(0, 0, 2, HENNA), rosette(8, oval(0, -5, 1.3, 2.1, HENNA)),
+                rosette(8, dot(0, -7.4, .7, HENNA), turn=22.5)), stroke(scalloped("M-7 5H7", 4, -2), HENNA, .8))
     return reused(_finger(_THUMB, THUMB_GIRTH), (_finger(d, FINGER_GIRTH) for d in _FINGERS),
-                  path(_BACK_OF_HAND, SKIN.base), glow(0, 18, 10, SKIN.light, ry=16), edges, henna, gem(4.6, 40, 1.9))
+                  path(_BACK_OF_HAND, SKIN.base), glow(0, 18, 10, SKIN.light, ry=16), edges, henna, gem(3.6, 39, 1.7))
 
 
 class Arm(NamedTuple):
@@ -81,7 +82,7 @@ class Arm(NamedTuple):
 
     @property
     def spine(self):
-        above, below = between(self.elbow, SHOULDER, .26), between(self.elbow, self.wrist, .3)
+        above, below = between(self.elbow, SHOULDER, .14), between(self.elbow, self.wrist, .17)
         return Curve(f"M{pair(SHOULDER)}L{pair(above)}Q{pair(self.elbow)} {pair(below)}L{pair(self.wrist)}")
 
     def across(self, t, *shapes, turn=0):
@@ -107,10 +108,10 @@ class Arm(NamedTuple):
         return join(stack)
 
 
-FOLDED_OVER = Arm((88, 226), (35, 296), 14)
-FOLDED_UNDER = Arm((86, 228), (36, 304), 8)
-OUTSPREAD = Arm((82, 228), (132, 322), -24)
-ON_HIP = Arm((128, 200), (72, 266), 18)
+FOLDED_OVER = Arm((90, 228), (27, 292), 14)
+FOLDED_UNDER = Arm((88, 230), (29, 300), 16)
+OUTSPREAD = Arm((80, 228), (130, 320), -20)
+ON_HIP = Arm((126, 200), (66, 262), 2)
 HANGING = Arm((78, 230), (92, 338), 6)
 AT_WAIST = Arm((90, 230), (22, 280), 6)
 
@@ -128,7 +129,7 @@ def chest():
 
 def feet(tone, apart=24):
     """Ankles with anklets, in embroidered slippers."""
-    ankle = "M-12-100C-11-70-8-56-9-44C-10-32-13-24-11-10H15C14-26 9-34 9-46C9-60 12-76 13-100Z"
+    ankle = "M-12-100C-11-70-8-56-9-44C-10-32-12-24-10-16H13C13-26 9-34 9-46C9-60 12-76 13-100Z"
     slipper = "M-11-32C-17-18-12-2 8 6C21-4 20-18 12-32C12-14-8-12-11-32Z"
     foot = (_skin(ankle, lace_mandala(1, -28, 7, HENNA, 8, 4), shade=7), path(slipper, tone.fill, tone.line, 1.2),
             stroke("M-11-31C-8-12 12-14 12-31", GOLD, 2.4), at(4, -8, rosette(6, oval(0, -4, 1.7, 2.8, GILT))),

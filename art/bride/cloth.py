@@ -3,7 +3,7 @@ import math
 from typing import NamedTuple
 
 from art.faces.strokes import band, blend, brush, feathered, haze, point_on
-from art.kit import (GOLD, Curve, at, border, clipped, dot, faded, fringe, gradient, join, lighten, pair, path, pattern,
+from art.kit import (GOLD, Curve, alpha, at, border, clipped, darken, dot, faded, fringe, gradient, join, lighten, pair, path, pattern,
                      piping, polyline, reused, rosette, sprig, spread, stroke, tapered)
 
 _WRAP = 1.15  # Radians of a round skirt seen to either side: pleats and motifs crowd towards its edges.
@@ -17,7 +17,7 @@ TIE_DYE = pattern(20, 20, rosette(4, dot(0, -2.4, 1.1, "#fff6e0")), stagger=True
 def cloth(outline, tone, *ornament, rounding=22):
     """A piece of silk that darkens towards its edges, with the ornament kept inside it."""
     ground = gradient(tone.light, lighten(tone.light, .1), tone.light, (.8, tone.light), (1, tone.dark), across=True)
-    return (path(outline, ground) + clipped(outline, ornament, haze(outline, rounding, tone.dark, .55, 5))
+    return (path(outline, ground) + clipped(outline, haze(outline, rounding, tone.dark, .55, 5), ornament)
             + stroke(outline, tone.line, 1.3))
 
 
@@ -47,11 +47,11 @@ class Skirt(NamedTuple):
         radius, y = point_on(self.edge, down)
         side = math.sin(across * _WRAP) / math.sin(_WRAP)
         dip = radius * _TILT * (1 - abs(side) ** 2.4)
-        wave = -self.ripple * math.cos((across + 1) * math.pi * self.pleats)
-        return radius * side, y + dip + (wave - self.swing * side) * down ** 3
+        wave = -self.ripple * math.cos((across + 1) * math.pi * self.pleats) * (1 - .6 * side ** 2)
+        return radius * side, y + dip + wave * down ** 6 - self.swing * side * down ** 2
 
     def _row(self, down, left=-1, right=1):
-        return [self.point(across, down) for across in spread(left, right, 2 + round(4 * self.pleats * (right - left)))]
+        return [self.point(across, down) for across in spread(left, right, 2 + round(5 * self.pleats * (right - left)))]
 
     def _column(self, across, top=0, bottom=1):
         return [self.point(across, down) for down in spread(top, bottom, 25)]
@@ -84,12 +84,13 @@ class Skirt(NamedTuple):
 
     def folds(self, tone):
         """Light and shade that widen towards the hem; laid over the ornament, so that it folds with the cloth."""
-        step, shading = 2 / self.pleats, []
+        step, shade, shading = 2 / self.pleats, darken(tone.dark, .45), []
+        pleat = self.point(1, 1)[0] * step
         for i, seam in enumerate(self.seams):
             top = .04 + .13 * (i * 2 % 3)
-            shading += [path(self._wedge(seam, step * share, top), tone.line, opacity=.13) for share in (.3, .18, .07)]
-            shading += [path(tapered(self.column(seam + step * .45, .08, .96), width), tone.pale, opacity=.13)
-                        for width in (18, 8)]
+            shading += [path(self._wedge(seam, step * share, top), alpha(shade, .09)) for share in (.3, .18, .07)]
+            shading += [path(tapered(self.column(seam + step * .45, .08, .9), pleat * share), alpha(tone.pale, .12))
+                        for share in (.34, .15)]
         return join(shading)
 
     def _wedge(self, across, reach, top):

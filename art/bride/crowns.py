@@ -34,7 +34,7 @@ def rose_wreath():
 
 
 def peacock_crown():
-    fan = mirrored(peacock_feather(0, -60, length, turn) for turn, length in ((66, 62), (44, 66), (22, 70)))
+    fan = mirrored(peacock_feather(0, -60, length, turn) for turn, length in ((64, 62), (32, 70)))
     return (fan, peacock_feather(0, -60, 72), border(_BAND, 11, PEACOCK, "gems"), brooch(0, -70, 14, SAPPHIRE, PEACOCK),
             pearls("M0-56V-44", 1.9), drop_gem(0, -36, 9, SAPPHIRE))
 
@@ -79,7 +79,7 @@ def jasmine_jhoomar():
 
 
 def star_halo():
-    rays = (at(0, -40, piping(f"M0-34V{-reach}", 2.2), gold_star(0, -reach, size), turn=turn)
+    rays = (at(0, -40, piping(f"M0-44V{-reach}", 2.2), gold_star(0, -reach, size), turn=turn)
             for turn, reach, size in ((20, 76, 8), (39, 70, 10), (58, 72, 7), (76, 68, 8)))
     lace = scalloped(arc(0, -40, 50, -76, 76), 8, 7)
     return (mirrored(rays), piping(lace, 2.4), piping("M0-70V-104", 3), crescent(0, -112, 16), gem(0, -116, 5, SKY),

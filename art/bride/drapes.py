@@ -1,7 +1,7 @@
 """The sari and the outfits with trousers."""
 from art.bride import body
 from art.bride.cloth import (SEQUINS, SPRIGS, Skirt, beaded, cast_shadow, cloth, crease, scarf, scarf_end, woven)
-from art.bride.garments import (LEAF_NECK, PUFFED, ROUND_NECK, V_NECK, Pose, Sleeve, belt, bodice, buttons, dressed,
+from art.bride.garments import (LEAF_NECK, PUFFED, ROUND_NECK, V_NECK, Pose, Sleeve, across_the_chest, belt, bodice, buttons, dressed,
                                 veil)
 from art.faces.strokes import symmetric
 from art.kit import (BRASS, CREAM, EMERALD, LIME, MAGENTA, PEACOCK, PINK, SAFFRON, TURMERIC, Tone, at, blossom,
@@ -17,8 +17,8 @@ def silk_sari():
     hip = hip_edge + "L43 246H-43C-66 280-78 330-76 430Z"
     swathes = (crease(d, green) for d in ("M-72 384C-20 396 36 340 46 262", "M-68 330C-30 344 20 310 36 258"))
     thighs = mirrored(crease("M76 470C66 530 50 570 30 600", green), crease("M80 580C72 630 62 660 48 690", green))
-    chest = "M30 80C20 130-24 170-53 180", "M63 94C70 180 40 236-44 256"
-    pallu = "M52 88C96 80 104 170 130 290C150 390 176 500 186 610", "M40 110C50 160 50 220 56 290C60 400 76 540 84 650"
+    chest = "M33 72C24 130-20 168-62 180", "M57 80C66 180 44 240-52 258"
+    pallu = "M50 94C92 86 104 170 130 290C150 390 176 500 186 610", "M40 110C50 160 50 220 56 290C60 400 76 540 84 650"
     brocade = (paisley(x, y, 19, green, -12) for x, y in ((104, 580), (150, 560), (98, 520), (140, 502)))
     return dressed(Pose(body.HANGING, body.AT_WAIST), Sleeve(MAGENTA, green, .38, motif="temple"), green,
                    behind=(scarf(*pallu, MAGENTA, woven(BRASS, "temple", 16), SPRIGS), brocade,
@@ -29,10 +29,11 @@ def silk_sari():
                           pleats.sewn(green, (piping(pleats.column(seam), 2) for seam in pleats.seams),
                                       border(pleats.row(.84), 14, MAGENTA, "diamonds"),
                                       border(pleats.row(.945), 56, MAGENTA, "paisleys")),
-                          cloth(hip, green, path(hip, SPRIGS), swathes, border(hip_edge, 40, MAGENTA, "flowers"))),
+                          cloth(hip, green, path(hip, SPRIGS), swathes, at(-6, -9, border(hip_edge, 24, MAGENTA)))),
                    top=bodice(MAGENTA, ROUND_NECK),
-                   drape=(scarf(*chest, green, woven(MAGENTA, "diamonds", 13), SPRIGS), belt(MAGENTA),
-                          brooch(48, 98, 10, MAGENTA)), hem_reach=120)
+                   drape=(across_the_chest(scarf(*chest, green, woven(MAGENTA, "diamonds", 13), SPRIGS)),
+                          belt(MAGENTA),
+                          brooch(46, 100, 10, MAGENTA)), hem_reach=120)
 
 
 def marigold_sharara():
@@ -65,7 +66,7 @@ def _phulkari():
 
 def patiala_suit():
     orange = Tone("#ff8a24", "#c9490a")
-    leg = "M0 420H78C106 500 122 600 92 668C78 698 52 712 42 726H12C4 660 0 560 0 420Z"
+    leg = "M0 420H78C112 500 128 600 98 668C84 698 54 712 42 726H14C0 700 0 660 0 420Z"
     cowls = (crease(f"M{96 + i * 4 - i * i * 1.2} {480 + i * 30}C{92 - i * 3} {540 + i * 28} {50 - i * 2} "
                     f"{570 + i * 28} {6 + i * 2} {560 + i * 30}", PEACOCK, 8) for i in range(6))
     tunic = symmetric("M0 246C20 246 30 246 43 246C66 280 78 330 82 390C84 430 88 470 92 506C60 522 30 526 0 526")
@@ -73,7 +74,7 @@ def patiala_suit():
     trousers = mirrored(cloth(leg, PEACOCK, path(leg, SEQUINS), cowls, cast_shadow(hem, 18)),
                         border("M16 725Q27 729 38 725", 14, MAGENTA, "diamonds"))
     folds = mirrored(crease("M34 270C50 340 56 420 58 500", orange, 8))
-    fall = "M32 82C36 200 44 380 58 570", "M64 94C78 200 110 380 140 548"
+    fall = "M32 82C24 200 30 380 58 570", "M56 94C50 240 100 380 140 548"
     return dressed(Pose(body.ON_HIP, body.OUTSPREAD), Sleeve(orange, MAGENTA, .68, weave=SPRIGS), MAGENTA,
                    skirt=(body.feet(MAGENTA), trousers, fringe("M-90 506Q0 544 90 506", 13),
                           cloth(tunic, orange, path(tunic, SPRIGS), folds, border(hem, 34, MAGENTA, "diamonds"))),

@@ -35,7 +35,7 @@ LAYERS = {
     "necklace": Layer(layout.NECKLACE, jewellery.necklace, tuple(zip(jewellery.NECKLACES))),
 }
 BARE_FACE = dict.fromkeys(LAYERS, 0) | {"eyes": 1, "lips": 1}
-WEDDING_DAY = {"blush": 1, "eyes": 1, "lips": 2, "eye_shadow": 2, "nose_ring": 2, "earrings": 1, "necklace": 2}
+WEDDING_DAY = {"blush": 1, "eyes": 1, "lips": 2, "eye_shadow": 1, "nose_ring": 2, "earrings": 1, "necklace": 2}
 
 
 def bare_head():

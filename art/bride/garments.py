@@ -4,8 +4,8 @@ from typing import NamedTuple
 from art.bride.body import ARM_GIRTH, Arm, girth_at, limb, shoulders
 from art.bride.cloth import SEQUINS, beaded, cloth, crease
 from art.bride.layout import FLOOR
-from art.faces.strokes import band, brush, feathered, opposite, symmetric
-from art.kit import (GOLD, RUBY, Tone, at, border, box, brooch, clipped, dot, faded, flipped, fringe, glow, join,
+from art.faces.strokes import brush, feathered, symmetric
+from art.kit import (CREAM, GOLD, RUBY, Tone, at, border, box, brooch, clipped, dot, faded, flipped, fringe, glow, join,
                      mirrored, path, piping, reused, shadow, spread, stroke, strung)
 
 # The right half of each neckline, from the middle up to the shoulder.
@@ -16,8 +16,9 @@ SQUARE_NECK = "M0 126C14 126 26 126 33 123C34 108 33 92 31 80"
 BOAT_NECK = "M0 110C18 110 34 100 39 83"
 LEAF_NECK = "M0 140C6 128 38 126 31 80"
 
-_BODICE_SIDE = ("C42 83 50 86 57 90C53 108 50 128 52 146C57 162 54 180 49 196C45 212 42 230 43 248"
+_BODICE_SIDE = ("C42 84 49 88 56 94C52 110 50 128 52 146C57 162 54 180 49 196C45 212 42 230 43 248"
                 "C30 254 14 255 0 255")
+_TORSO = "M-57 92L-30 78H30C44 81 56 85 63 92L80 180L46 262H-45C-44 220-58 190-55 150Z"
 _BELOW_THE_BODICE = box(-300, 205, 600, 400, 0, "#000")
 
 
@@ -40,7 +41,7 @@ class Sleeve(NamedTuple):
         return cloth(outline, self.tone, path(outline, self.weave), wrinkles, cuff, rounding=13)
 
 
-PUFFED = ((0, 3), (.3, 9), (.6, 8), (.85, 2), (1, 1.5))
+PUFFED = ((0, 5), (.3, 10), (.55, 10), (.8, 4), (1, 1.5))
 BELL = ((0, 2), (.55, 2), (.8, 7), (1, 16))
 
 
@@ -53,10 +54,12 @@ class Pose(NamedTuple):
 
 def bodice(tone, neckline, *ornament, weave=SEQUINS, trim=None):
     outline = symmetric(neckline + _BODICE_SIDE)
-    form = mirrored(glow(24, 156, 26, tone.pale, .4), feathered("M6 182C18 194 38 192 52 174", 13, tone.dark, opacity=.7),
-                    brush("M28 190C26 210 23 230 23 252", 1.3, tone.line, opacity=.5))
-    edging = mirrored(border(neckline, 22, trim, "flowers") if trim else stroke(neckline, GOLD, 9))
-    return (cloth(outline, tone, weave and path(outline, weave), ornament, form, edging, rounding=18)
+    form = (glow(0, 156, 50, tone.pale, .3, ry=28),
+            mirrored(feathered("M14 190C28 194 42 190 52 176", 13, tone.dark, opacity=.45),
+                     brush("M28 190C26 210 23 230 23 252", 1.3, tone.line, opacity=.5)))
+    edging = mirrored(stroke(neckline, GOLD, 19), stroke(neckline, (trim or tone).dark, 16),
+                      strung(neckline, dot(0, 4.8, 1.4, CREAM), gap=5))
+    return (cloth(outline, tone, weave and path(outline, weave), form, ornament, edging, rounding=18)
             + mirrored(piping(neckline, 3.4)))
 
 
@@ -77,11 +80,9 @@ def veil(tone, reach=196, bottom=620, weave=SEQUINS, opacity=.62, trim=beaded):
     return mirrored(faded(opacity, cloth(outline, tone, creases)), path(outline, weave), trim(edge), trim(hem))
 
 
-def stole(tone, weave=SEQUINS):
-    """A scarf's swag, seen behind her between the elbows."""
-    upper, lower = "M0 330C40 330 80 290 92 226", "M0 400C70 400 104 310 104 236"
-    outline = band(upper, lower) + band(opposite(upper), opposite(lower))
-    return cloth(outline, tone, path(outline, weave))
+def across_the_chest(*shapes):
+    """A drape, cut off where it passes over her shoulder and round her side."""
+    return clipped(_TORSO, shapes)
 
 
 def buttons(top, bottom, count, x=0):
@@ -96,5 +97,5 @@ def dressed(pose, sleeve, bangles, *, skirt, top, behind=(), drape=(), over=(), 
 
     # The shoulders go under the bodice and the forearms over it, so the arms are laid down twice.
     arms = reused(flipped(arm(pose.left)), arm(pose.right))
-    return join(shadow(0, FLOOR - 4, min(hem_reach + 30, 228), 28), behind, skirt, at(0, 0, arms), shoulders(), top,
+    return join(shadow(0, FLOOR - 4, min(hem_reach + 30, 228), 28), behind, skirt, arms, shoulders(), top,
                 drape, clipped(_BELOW_THE_BODICE, arms), over)

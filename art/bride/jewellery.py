@@ -7,8 +7,8 @@ from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LINE, I
                      mirrored, paisley, path, peacock_feather, pearl, pearls, piping, rose, sparkle, stroke, strung,
                      tassel)
 
-_TO_THE_EAR = "M8 3C20 14 34 4 39-18"
-_SWAG_TO_THE_EAR = "M10 9C26 22 38 4 39-18"
+_TO_THE_EAR = "M15 1C24 8 36 0 39-18"
+_SWAG_TO_THE_EAR = "M15 5C28 18 38 4 39-18"
 
 
 def crescent(x, y, r, paint=GILT):
@@ -18,10 +18,10 @@ def crescent(x, y, r, paint=GILT):
 
 def _hoop(r, *ornament):
     """A ring through the nostril, with its ornament drawn about the ring's centre."""
-    return at(r * .72, r * .6, piping(arc(0, 0, r, -40, 280), 2), ornament)
+    return at(r * .86, r * .12, piping(arc(0, 0, r, -60, 262), 2.2), ornament, scale=.9)
 
 
-def _beads(r, size, tone=IVORY, start=70, end=230):
+def _beads(r, size, tone=IVORY, start=50, end=190):
     return pearls(arc(0, 0, r, start, end), size, tone)
 
 
@@ -30,14 +30,14 @@ NOSE_RINGS = (
     lambda: _hoop(6.5, pearl(3, 6, 2.4)),
     lambda: (pearls(_TO_THE_EAR, 1.5), _hoop(9, _beads(9, 1.9), gem(7, 6, 2.8))),
     lambda: brooch(1, -1, 6, RUBY, SKY),
-    lambda: (piping(_TO_THE_EAR, 1.6), fringe(_TO_THE_EAR, 6), _hoop(10, drop_gem(2, 14, 5, EMERALD), gem(9, 4, 2.4))),
+    lambda: (piping(_TO_THE_EAR, 1.6), fringe(_TO_THE_EAR, 6), _hoop(10, drop_gem(8, 12, 5, EMERALD), gem(10, 1, 2.4))),
     lambda: (pearls("M0 0C-3 12 14 16 15 6C15 1 9 0 7 3", 2.3), gem(7, 7, 3, RUBY), gem(14, 1, 2, EMERALD)),
     lambda: (piping(_TO_THE_EAR, 1.5), _hoop(9, crescent(0, 0, 9.5), _beads(11, 1.7, SAPPHIRE, 80, 240))),
     lambda: _hoop(8, blossom(6, 5, 6.5, PINK), leaf(2, 8, 7, 230)),
-    lambda: (pearls(_TO_THE_EAR, 1.3, BRASS), pearls(_SWAG_TO_THE_EAR, 1.4), _hoop(8, heart(4, 8, 5.5))),
+    lambda: (pearls(_TO_THE_EAR, 1.3, BRASS), pearls(_SWAG_TO_THE_EAR, 1.4), _hoop(8, heart(7, 6, 5.5))),
     lambda: (_hoop(7.5, gold_star(5, 7, 6)), sparkle(14, 2, 4)),
     lambda: (strung(_TO_THE_EAR, [gem(0, 0, 1.6, PEACOCK), pearl(0, 0, 1.6)], gap=4),
-             _hoop(12, _beads(13, 1.8, PEACOCK, 50, 220), paisley(6, 6, 7, SAPPHIRE, 30))),
+             _hoop(12, _beads(13, 1.8, PEACOCK, 40, 180), paisley(6, 6, 7, SAPPHIRE, 30))),
 )
 
 

@@ -5,13 +5,13 @@ from art.bride import body
 from art.bride.cloth import (SEQUINS, SPRIGS, TIE_DYE, Skirt, beaded, cast_shadow, cloth, crease, scarf, scarf_end,
                              woven)
 from art.bride.garments import (BELL, BOAT_NECK, LEAF_NECK, PUFFED, ROUND_NECK, SQUARE_NECK, SWEETHEART, V_NECK, Pose,
-                                Sleeve, belt, bodice, dressed, veil)
-from art.faces.strokes import band
+                                Sleeve, across_the_chest, belt, bodice, dressed, veil)
+from art.bride.jewellery import crescent
 from art.kit import (AMETHYST, BLOSSOM, BORDER_MOTIFS, BRASS, CREAM, EMERALD, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, IVORY,
                      LEAF, MAGENTA, MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC,
-                     WHITE, Tone, at, border, brooch, dot, fringe, gold_star, gradient, join, lace_mandala, lotus,
+                     WHITE, Tone, at, border, brooch, dot, flipped, fringe, gold_star, gradient, join, lace_mandala, lotus,
                      mirrored, mix, paisley, path, pattern, peacock_feather, pearl, pearls, piping, reused, scalloped,
-                     sparkle, sprig, star, strewn, stroke, strung, tassel)
+                     sparkle, sprig, star, strewn, stroke, strung, tapered, tassel)
 
 BRIDAL_RED = Tone("#e01e45", "#8c0f2c")
 FULL_SKIRT = "M43 246C104 290 168 520 208 752"
@@ -30,11 +30,11 @@ def red_lehenga():
     sprigs = (skirt.motifs(down, sprig(0, 0, 4 + 15 * down, GILT)) for down in (.22, .33, .43, .53, .62))
     hem = (stroke(scalloped(skirt.row(.875), 30, 7), GOLD, 2.4), border(skirt.row(.895), 20, BRIDAL_RED, "temple"),
            border(skirt.row(.965), 50, EMERALD))
-    sash = "M34 82C26 140-14 204-47 226", "M62 93C64 170 16 240-46 254"
+    sash = "M35 74C30 140-10 196-56 216", "M58 80C68 170 20 240-54 254"
     return dressed(FOLDED, Sleeve(BRIDAL_RED, EMERALD, .36), BRIDAL_RED, behind=veil(SCARLET, 212, 600),
                    skirt=skirt.sewn(BRIDAL_RED, seams, sprigs, skirt.motifs(.79, _arch_motif()), hem),
                    top=bodice(BRIDAL_RED, SWEETHEART, weave=SPRIGS, trim=EMERALD),
-                   drape=(scarf(*sash, SAFFRON, woven(EMERALD, "diamonds", 8), opacity=.92, folds=2), belt(EMERALD)))
+                   drape=(across_the_chest(scarf(*sash, SAFFRON, woven(EMERALD, "diamonds", 8), folds=2)), belt(EMERALD)))
 
 
 def peacock_fishtail():
@@ -51,26 +51,24 @@ def peacock_fishtail():
                    skirt=(tail.sewn(SAPPHIRE, border(tail.row(.975), 22, PEACOCK, "waves"), over=feathers),
                           cloth(hips.panel(), PEACOCK, path(hips.panel(), scales), rounding=40),
                           fringe(hips.row(1), 18), border(hips.row(.99), 14, SAPPHIRE, "gems")),
-                   top=bodice(PEACOCK, V_NECK, mirrored(peacock_feather(3, 250, 104, 17)), trim=SAPPHIRE),
+                   top=bodice(PEACOCK, V_NECK, peacock_feather(0, 268, 100), trim=SAPPHIRE),
                    drape=belt(SAPPHIRE))
 
 
 def _lotus_petal(tone):
-    outline = "M-20-150C-52-90-62-44-34-8C-22 6-8 12 0 28C8 12 22 6 34-8C62-44 52-90 20-150Z"
-    veins = mirrored(stroke("M6-130C22-80 26-40 12-6", tone.dark, 1.2, .35))
-    return join(cast_shadow(outline, 3), path(outline, gradient(WHITE, (.45, tone.pale), tone.light), tone.dark, 1.4),
-                veins, stroke(outline, GOLD, 2.6), sprig(0, -22, 13, GILT, 180), pearl(0, 12, 3.4))
+    """Hangs from the origin."""
+    outline = "M-8 0C-24 30-40 60-34 76C-28 90-8 92 0 104C8 92 28 90 34 76C40 60 24 30 8 0Z"
+    ribs = mirrored(path(tapered(d, .9), tone.dark, opacity=.35) for d in ("M2 10C8 40 14 66 8 88", "M5 10C16 40 28 64 22 82"))
+    return join(path(outline, gradient(WHITE, (.4, tone.pale), (.85, tone.light), tone.dark)), ribs,
+                stroke(outline, tone.dark, 1.5), stroke(outline, GOLD, .9), at(0, 80, sprig(0, 0, 9, CREAM, 180), scale=(1, .5)))
 
 
 def lotus_gown():
-    skirt = Skirt("M43 246C120 280 170 500 196 752", 9, 6)
-    tiers = ((.88, 6, 1.08, .95), (.73, 5, 1.1, 1), (.57, 4, 1.12, .95), (.4, 3, 1.1, .72))
-    petals = []
-    for down, count, width, length in tiers:
-        petal = reused(at(0, 0, _lotus_petal(Tone(mix(PINK.light, MAGENTA.light, down - .4), PINK.dark)),
-                          scale=(width, length)))
-        places = [(2 * i + 1 - count) / (count + .35) for i in range(count)]
-        petals += [skirt.stitch(across, down, petal) for across in sorted(places, key=abs, reverse=True)]
+    skirt = Skirt("M43 246C110 290 160 520 200 754", 9, 6)
+    # From the lowest whorl up: its tone, its petals' width and length, and their angles from the outermost in.
+    whorls = ((MAGENTA, 1.6, 4.75, (16.5, 6)), (PINK, 1.55, 3.6, (20, 10.5, 0)), (Tone("#ffa3c4", PINK.dark), 1.25, 2.3, (23, 8)))
+    petals = [mirrored(at(angle, 246, _lotus_petal(tone), turn=-angle, scale=(width, length)))
+              for tone, width, length, angles in whorls for angle in angles]
     sepals = (at(x, 250, path("M-16 0C-30 30-12 52 0 70C12 52 30 30 16 0Z", LEAF.fill, GOLD, 2), turn=-x * 1.15)
               for x in (-30, 30, -14, 14, 0))
     return dressed(Pose(body.OUTSPREAD, body.OUTSPREAD), Sleeve(BLOSSOM, PINK, .27, PUFFED, motif="gems"), PINK,
@@ -81,17 +79,16 @@ def lotus_gown():
 
 
 def jacket_lehenga():
-    skirt = Skirt("M43 246C92 300 140 520 172 756", 9, 4)
+    skirt = Skirt("M43 246C100 300 156 520 188 756", 9, 4)
     velvet = Tone("#8a3fd0", "#43187e")
     opening = "M31 80C30 130 8 190 9 246C14 360 70 560 104 700"
-    side = "M57 90C48 150 60 160 45 244C112 290 166 480 202 650"
     hem = "M104 700C140 700 176 680 202 650"
-    front = band(opening, side)[:-1].replace("L202.0 650.0", "C140 700 176 680 202 650") + "Z"
+    front = f"{opening}L{hem[1:]}C166 480 112 290 45 244C60 160 48 150 56 94Z"
     paisleys = (paisley(x, y, r, MAGENTA, -18) for x, y, r in ((142, 622, 33), (118, 530, 25), (95, 450, 19),
                                                               (74, 384, 14)))
     folds = crease("M40 260C80 340 136 520 170 676", velvet, 10), crease("M28 270C50 380 100 560 128 696", velvet, 9)
-    jacket = cloth(front, velvet, path(front, SEQUINS), folds, paisleys, border(hem, 44, PLUM, "paisleys"),
-                   border(opening, 30, PLUM, "flowers")) + piping(opening, 4)
+    jacket = cloth(front, velvet, path(front, SEQUINS), folds, paisleys, at(-3, -12, border(hem, 28, MAGENTA)),
+                   at(8, 0, border(opening, 17, MAGENTA, "diamonds"))) + piping(opening, 4)
     rows = (skirt.motifs(down, sprig(0, 0, 5 + 8 * down, BRASS.dark), on_seams=i % 2)
             for i, down in enumerate((.3, .4, .5, .58, .66, .73, .8)))
     return dressed(Pose(body.AT_WAIST, body.HANGING), Sleeve(velvet, PLUM, .76, BELL, motif="flowers"), AMETHYST,
@@ -110,18 +107,17 @@ def mirror_ghagra():
     hem = (border(skirt.row(.79), 24, EMERALD, "temple"), border(skirt.row(.87), 30, MIDNIGHT, "mirrors"),
            border(skirt.row(.965), 38, SCARLET, "flowers"))
     pompoms = strung(skirt.row(1.012), [pearl(0, 0, 6, tone) for tone in (TURMERIC, MAGENTA, PEACOCK)], gap=17)
-    apron = "M-36 83C-34 150 4 226 46 240C50 300 10 390-62 440", "M-62 94C-66 180-30 250-22 262C-36 290-70 330-96 372"
+    point = "M-92 330C-70 350-30 370 0 412C30 370 70 350 92 326"
+    apron = point + "C76 296 60 264 43 246H-43C-60 264-76 296-92 330Z"
+    hip_cloth = (fringe(point, 17, TURMERIC), cloth(apron, SCARLET, path(apron, TIE_DYE)),
+                 border(point, 14, EMERALD, "mirrors"))
+    sash = "M35 74C30 140-10 196-56 216", "M58 80C68 170 20 240-54 254"
     return dressed(Pose(body.OUTSPREAD, body.ON_HIP), Sleeve(TURMERIC, MAGENTA, .42, motif="mirrors"), IVORY,
-                   skirt=(body.feet(MAGENTA), pompoms, skirt.sewn(PLUM, panels, mirrors, hem)),
-                   top=bodice(MIDNIGHT, SQUARE_NECK, strung("M-40 160Q0 190 44 156", mirror, 4),
+                   skirt=(body.feet(MAGENTA), pompoms, skirt.sewn(PLUM, panels, mirrors, hem), hip_cloth),
+                   top=bodice(MIDNIGHT, SQUARE_NECK, border("M-54 196Q0 210 54 196", 18, EMERALD, "temple"),
                               border("M-50 222Q0 236 50 222", 18, MAGENTA, "mirrors"), trim=MAGENTA),
-                   drape=(belt(PEACOCK, jewelled=False), scarf(*apron, SCARLET, beaded, TIE_DYE),
-                          scarf_end(*apron, EMERALD, "mirrors"), tassel(40, 256, 84, PEACOCK, -8),
-                          tassel(42, 256, 62, TURMERIC, -24)), hem_reach=150)
-
-
-def _crescent(x, y, r):
-    return at(x, y, path("M10-48A50 50 0 1 0 48 14A38 38 0 1 1 10-48Z", GILT, GOLD_LINE, 3), scale=r / 50)
+                   drape=(flipped(across_the_chest(scarf(*sash, SCARLET, beaded, TIE_DYE, folds=2))),
+                          tassel(-34, 254, 70, PEACOCK, 8), belt(PEACOCK, jewelled=False)), hem_reach=150)
 
 
 def starlight_gown():
@@ -136,13 +132,12 @@ def starlight_gown():
     swag = opening + "C200 440 150 280 43 246Z"
     stars = strewn(20, 270, 170, 280, 26, [gold_star(0, 0, 8), sparkle(0, 0, 7), dot(0, 0, 1.8, CREAM)], seed=3)
     folds = (crease(d, night, 10) for d in ("M16 262C40 380 100 480 192 530", "M30 260C80 340 140 410 184 480"))
-    overskirt = cloth(swag, night, folds, stars, _crescent(112, 420, 22), border(opening, 30, night, "gems"))
+    overskirt = cloth(swag, night, folds, stars, crescent(112, 420, 22), at(5, -6, border(opening, 17, SAPPHIRE, "gems")))
     starry = pattern(30, 34, star(0, 0, 3.6, GOLD_LIGHT), stagger=True)
     return dressed(FOLDED, Sleeve(night, SKY, .9, weave=starry, motif="gems"), SKY,
                    behind=veil(AMETHYST, 216, 470, starry, .55),
                    skirt=(tiers, mirrored(fringe(opening, 15), overskirt, piping(opening, 4))),
-                   top=bodice(night, BOAT_NECK, mirrored(pearls("M0 190Q34 196 52 140", 2.4)), _crescent(0, 208, 13),
-                              weave=starry, trim=SKY), drape=belt(SAPPHIRE, jewelled=False))
+                   top=bodice(night, BOAT_NECK, weave=starry, trim=SKY), drape=belt(SAPPHIRE, jewelled=False))
 
 
 def ivory_anarkali():
@@ -153,15 +148,12 @@ def ivory_anarkali():
            border(skirt.row(.855), 18, RUBY, "temple"), border(skirt.row(.955), 50, RUBY, "paisleys"))
     legging = "M8 660H42L37 728Q25 733 13 728Z"
     gathers = (crease(f"M10 {y}C20 {y + 4} 30 {y + 4} 40 {y - 2}", RUBY, 3) for y in (708, 716, 723))
-    fall = "M-36 84C-40 200-50 400-74 600", "M-62 94C-84 200-116 400-152 580"
+    fall = "M40 100C60 200 70 400 130 590", "M50 90C104 84 110 300 212 520"
     yoke = Skirt("M50 190C50 194 49 198 50 204", 1, 0)
-    return dressed(Pose(body.HANGING, body.OUTSPREAD), Sleeve(RUBY, BRASS, .9, weave=SPRIGS), BRASS,
+    return dressed(Pose(body.OUTSPREAD, body.OUTSPREAD), Sleeve(RUBY, BRASS, .9, weave=SPRIGS), BRASS,
+                   behind=mirrored(scarf(*fall, EMERALD, beaded, opacity=.8), scarf_end(*fall, RUBY)),
                    skirt=(body.feet(BRASS), mirrored(cloth(legging, RUBY, gathers, rounding=8))),
                    top=bodice(RUBY, LEAF_NECK, weave=SPRIGS, trim=IVORY),
                    drape=(skirt.sewn(IVORY, seams, rows, hem), fringe(yoke.row(1), 13),
                           border(yoke.row(.6), 14, EMERALD, "gems")),
-                   over=(scarf(*fall, CORAL_SILK, woven(RUBY, "diamonds", 9), opacity=.85), scarf_end(*fall, RUBY)),
                    hem_reach=140)
-
-
-CORAL_SILK = Tone("#ff9d86", "#e0574f")

@@ -64,7 +64,7 @@ EYE_SHADOWS = (
 
 
 def blush(colour, radii, slant, painting):
-    flush = at(0, 0, glow(0, 0, radii[0], colour, .85, radii[1]), turn=slant)
+    flush = at(0, 0, glow(0, 0, radii[0], colour, .72, radii[1]), turn=slant)
     return on_face(clipped(HEAD_OUTLINE, mirrored(at(CHEEK[0] - 6, CHEEK[1], flush, painting))))
 
 
