@@ -1,4 +1,4 @@
-"""The bride's shoulders, arms, hands and feet. A limb is drawn for the right of the picture and flipped for the left."""
+"""The bride's shoulders, arms, hands and feet. Limbs are drawn for the right of the picture, and flipped."""
 import itertools
 from typing import NamedTuple
 
@@ -7,8 +7,8 @@ from art.faces import bride
 from art.faces.bride import SKIN
 from art.faces.strokes import brush, haze, symmetric
 from art.kit import (BLOSSOM, GILT, GOLD, GOLD_LINE, HENNA, WHITE, Curve, at, between, clipped, dot, gem, glow, join,
-                     lace_mandala, mirrored, oval, pair, path, pearls, polar, reused, rosette, scalloped, smooth, spread,
-                     sprig, stroke)
+                     lace_mandala, mirrored, oval, pair, path, pearls, polar, reused, rosette, scalloped, smooth,
+                     spread, sprig, stroke)
 
 SHOULDER = (55, 112)
 LINE_WIDTH = 1.1
@@ -62,7 +62,7 @@ def _finger(d, girth):
     spine = Curve(d)
     dots = (dot(*spine.spot(t)[:2], .8, HENNA) for t in (.46, .56, .66))
     outline = limb(spine, girth)
-    return (path(outline, SKIN.base) + clipped(outline, dots, dot(*spine.spot(1)[:2], 6.5, "#cc5a2c"))
+    return (path(outline, SKIN.base) + clipped(outline, dots, dot(*spine.spot(1)[:2], 5.5, "#dd8148"))
             + stroke(outline, SKIN.line, .8))
 
 

@@ -3,8 +3,8 @@ import math
 from typing import NamedTuple
 
 from art.faces.strokes import band, blend, brush, feathered, haze, point_on
-from art.kit import (GOLD, Curve, alpha, at, border, clipped, darken, dot, faded, fringe, gradient, join, lighten, pair, path, pattern,
-                     piping, polyline, reused, rosette, sprig, spread, stroke, tapered)
+from art.kit import (GOLD, Curve, alpha, at, border, clipped, darken, dot, faded, fringe, gradient, join, lighten, pair,
+                     path, pattern, piping, polyline, reused, rosette, sprig, spread, stroke, tapered)
 
 _WRAP = 1.15  # Radians of a round skirt seen to either side: pleats and motifs crowd towards its edges.
 _TILT = .13  # We look down on a hem, which dips by this share of its radius.

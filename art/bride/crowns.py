@@ -1,9 +1,9 @@
 """Crowns and head jewellery. They end above her eyes, and rise no higher than the top row of buttons allows."""
 from art.bride.jewellery import crescent
-from art.kit import (AMETHYST, BLOSSOM, EMERALD, GILT, GOLD_LINE, MAGENTA, PEACOCK, PINK, POLISHED, RUBY,
-                     SAPPHIRE, SILVER, SKY, TURMERIC, arc, at, border, brooch, dot, drop_gem, fringe,
-                     gem, gold_star, heart, jasmine, jasmine_string, leaf, lotus, marigold, mirrored, paisley, path,
-                     peacock_feather, pearl, pearls, piping, rose, scalloped, sparkle, stroke, strung)
+from art.kit import (AMETHYST, BLOSSOM, EMERALD, GILT, GOLD_LINE, MAGENTA, PEACOCK, PINK, POLISHED, RUBY, SAPPHIRE,
+                     SILVER, SKY, TURMERIC, arc, at, border, brooch, drop_gem, fringe, gem, gold_star, heart, jasmine,
+                     jasmine_string, leaf, lotus, marigold, mirrored, paisley, path, peacock_feather, pearl, pearls,
+                     piping, rose, scalloped, sparkle, stroke, strung)
 
 _PARTING = "M0-78V-44"
 _HAIRLINE = "M0-52C10-40 34-40 49-16"
@@ -20,8 +20,8 @@ def maang_tikka():
 
 
 def royal_crown(with_tikka=True):
-    half = "M0-124C6-108 14-102 17-90C22-96 28-102 33-112C36-100 38-92 40-84C46-88 52-90 58-96C56-80 50-66 46-56L0-66Z"
-    side = (path(half, GILT), stroke(half[:-7], GOLD_LINE, 1.3), pearl(33, -113, 3.6), pearl(58, -97, 3.4),
+    points = "M0-124C6-108 14-102 17-90C22-96 28-102 33-112C36-100 38-92 40-84C46-88 52-90 58-96C56-80 50-66 46-56"
+    side = (path(points + "L0-66Z", GILT), stroke(points, GOLD_LINE, 1.3), pearl(33, -113, 3.6), pearl(58, -97, 3.4),
             drop_gem(29, -86, 8, EMERALD, 14), gem(45, -74, 3))
     return (with_tikka and _tikka(drop_gem(0, 0, 8)), mirrored(side), pearl(0, -126, 4.4), drop_gem(0, -94, 15),
             border(_BAND, 12, RUBY, "gems"))
@@ -56,7 +56,8 @@ def diamond_tiara():
                "M0-116C4-104 12-102 16-98")
     side = ([stroke(d, SILVER.line, 4.4) + stroke(d, SILVER.light, 2.8) for d in scrolls],
             drop_gem(29, -101, 7, SKY, 20, SILVER), drop_gem(50, -82, 6, SKY, 40, SILVER))
-    return (mirrored(side), drop_gem(0, -98, 17, SAPPHIRE, metal=SILVER), strung(_BAND, gem(0, 0, 3.4, SKY, SILVER), 12),
+    return (mirrored(side), drop_gem(0, -98, 17, SAPPHIRE, metal=SILVER),
+            strung(_BAND, gem(0, 0, 3.4, SKY, SILVER), 12),
             pearl(0, -119, 3.6, SILVER), sparkle(13, -110, 9), sparkle(-36, -84, 7))
 
 
@@ -74,8 +75,8 @@ def jasmine_jhoomar():
     jhoomar = at(30, -66, strands, fringe(hem, 12, AMETHYST), border(hem, 8, AMETHYST, "gems"),
                  brooch(0, 0, 8, AMETHYST, PINK), turn=-22)
     halo = arc(0, -28, 62, -100, 100)
-    return (jasmine_string(halo, 8), strung(arc(0, -28, 66, -84, 84), [marigold(0, 0, 9), marigold(0, 0, 7, TURMERIC)], 13),
-            jhoomar, _tikka(heart(0, 0, 7, AMETHYST)))
+    marigolds = strung(arc(0, -28, 66, -84, 84), [marigold(0, 0, 9), marigold(0, 0, 7, TURMERIC)], 13)
+    return jasmine_string(halo, 8), marigolds, jhoomar, _tikka(heart(0, 0, 7, AMETHYST))
 
 
 def star_halo():

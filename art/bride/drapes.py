@@ -1,12 +1,12 @@
 """The sari and the outfits with trousers."""
 from art.bride import body
-from art.bride.cloth import (SEQUINS, SPRIGS, Skirt, beaded, cast_shadow, cloth, crease, scarf, scarf_end, woven)
-from art.bride.garments import (LEAF_NECK, PUFFED, ROUND_NECK, V_NECK, Pose, Sleeve, across_the_chest, belt, bodice, buttons, dressed,
-                                veil)
+from art.bride.cloth import SEQUINS, SPRIGS, Skirt, beaded, cast_shadow, cloth, crease, scarf, scarf_end, woven
+from art.bride.garments import (LEAF_NECK, PUFFED, ROUND_NECK, V_NECK, Pose, Sleeve, across_the_chest, belt, bodice,
+                                buttons, dressed, veil)
 from art.faces.strokes import symmetric
-from art.kit import (BRASS, CREAM, EMERALD, LIME, MAGENTA, PEACOCK, PINK, SAFFRON, TURMERIC, Tone, at, blossom,
-                     border, brooch, dot, fringe, leaf, marigold, mirrored, paisley, path, pattern, piping, polygon,
-                     spread, strung, tassel, vine)
+from art.kit import (BRASS, CREAM, EMERALD, LIME, MAGENTA, PEACOCK, PINK, SAFFRON, TURMERIC, Tone, at, blossom, border,
+                     brooch, dot, fringe, leaf, marigold, mirrored, paisley, path, pattern, piping, polygon, spread,
+                     strung, tassel, vine)
 
 
 def silk_sari():
@@ -46,13 +46,13 @@ def marigold_sharara():
                       border(flare.row(.96), 30, TURMERIC, "temple")),
            border(thigh.row(.97), 14, LIME, "diamonds"))
     tunic = Skirt("M43 246C70 280 92 360 106 430", 5, 4)
+    spray = vine("M14 240Q22 190 38 150", 13, flower=marigold(0, 0, 7))
     creepers = (vine(tunic.column(across, .8, .2), 13, flower=marigold(0, 0, 7)) for across in (-.62, 0, .62))
     return dressed(Pose(body.OUTSPREAD, body.ON_HIP), Sleeve(TURMERIC, PINK, .27, PUFFED, motif="flowers"), PINK,
                    behind=veil(LIME, 178, 520, opacity=.55),
                    skirt=(mirrored(at(36, 380, at(0, -380, leg), turn=-8)), fringe(tunic.row(1), 15),
                           tunic.sewn(TURMERIC, creepers, border(tunic.row(.94), 24, PINK, "flowers"))),
-                   top=bodice(TURMERIC, LEAF_NECK, mirrored(vine("M14 240Q22 190 38 150", 13, flower=marigold(0, 0, 7))),
-                              weave=None, trim=PINK),
+                   top=bodice(TURMERIC, LEAF_NECK, mirrored(spray), weave=None, trim=PINK),
                    drape=(belt(PINK, jewelled=False), strung("M-40 248Q0 262 40 248", marigold(0, 0, 8), 7)),
                    hem_reach=190)
 

@@ -5,7 +5,7 @@ from art.bride.body import ARM_GIRTH, Arm, girth_at, limb, shoulders
 from art.bride.cloth import SEQUINS, beaded, cloth, crease
 from art.bride.layout import FLOOR
 from art.faces.strokes import brush, feathered, symmetric
-from art.kit import (CREAM, GOLD, RUBY, Tone, at, border, box, brooch, clipped, dot, faded, flipped, fringe, glow, join,
+from art.kit import (CREAM, GOLD, RUBY, Tone, border, box, brooch, clipped, dot, faded, flipped, fringe, glow, join,
                      mirrored, path, piping, reused, shadow, spread, stroke, strung)
 
 # The right half of each neckline, from the middle up to the shoulder.
@@ -57,8 +57,8 @@ def bodice(tone, neckline, *ornament, weave=SEQUINS, trim=None):
     form = (glow(0, 156, 50, tone.pale, .3, ry=28),
             mirrored(feathered("M14 190C28 194 42 190 52 176", 13, tone.dark, opacity=.45),
                      brush("M28 190C26 210 23 230 23 252", 1.3, tone.line, opacity=.5)))
-    edging = mirrored(stroke(neckline, GOLD, 19), stroke(neckline, (trim or tone).dark, 16),
-                      strung(neckline, dot(0, 4.8, 1.4, CREAM), gap=5))
+    edging = (mirrored(stroke(neckline, GOLD, 19)), mirrored(stroke(neckline, (trim or tone).dark, 16)),
+              mirrored(strung(neckline, dot(0, 4.8, 1.4, CREAM), gap=5)))
     return (cloth(outline, tone, weave and path(outline, weave), form, ornament, edging, rounding=18)
             + mirrored(piping(neckline, 3.4)))
 

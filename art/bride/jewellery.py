@@ -43,7 +43,8 @@ NOSE_RINGS = (
 
 def jhumka(y, r, tone):
     """A bell-shaped drop whose rim is at `y`."""
-    dome = path("M-50 0C-50-70 50-70 50 0Q0 14-50 0Z", POLISHED, GOLD_LINE, 6), stroke("M-42-14Q0-2 42-14", tone.light, 16)
+    dome = (path("M-50 0C-50-70 50-70 50 0Q0 14-50 0Z", POLISHED, GOLD_LINE, 6),
+            stroke("M-42-14Q0-2 42-14", tone.light, 16))
     return at(0, y, dome, scale=r / 50) + pearls(f"M{-r} {y + 3}Q0 {y + 7} {r} {y + 3}", r / 5.5)
 
 
@@ -64,7 +65,7 @@ EARRING_DESIGNS = (
     lambda: (_link(18), fringe("M-9 26Q0 32 9 26", 11, PINK), lotus(0, 19, 16), pearl(0, 0, 3.6)),
     lambda: (_link(12), drop_gem(0, 21, 15, SAPPHIRE, metal=SILVER), gem(0, 0, 4, SKY, SILVER)),
     lambda: (_link(26), gold_star(0, 0, 6), gold_star(0, 13, 7.5), gold_star(0, 30, 11)),
-    lambda: (jasmine(0, 0, 6), marigold(0, 14, 10), jasmine(-6, 28, 5), jasmine(6, 28, 5), marigold(0, 35, 5, TURMERIC)),
+    lambda: (jasmine(0, 0, 6), marigold(0, 14, 10), mirrored(jasmine(6, 28, 5)), marigold(0, 35, 5, TURMERIC)),
     lambda: (_link(14), heart(0, 22, 12, SCARLET), heart(0, 1, 5, PINK)),
     lambda: (path("M0 4L14 26H-14Z", GILT, GOLD_LINE, .8), gem(0, 19, 4, AMETHYST),
              strung("M-12 33Q0 41 12 33", drop_gem(0, 0, 6.5, AMETHYST), 4, follow=False), gem(0, 0, 4, AMETHYST)),

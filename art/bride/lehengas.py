@@ -2,16 +2,15 @@
 import itertools
 
 from art.bride import body
-from art.bride.cloth import (SEQUINS, SPRIGS, TIE_DYE, Skirt, beaded, cast_shadow, cloth, crease, scarf, scarf_end,
-                             woven)
+from art.bride.cloth import SEQUINS, SPRIGS, TIE_DYE, Skirt, beaded, cast_shadow, cloth, crease, scarf, scarf_end, woven
 from art.bride.garments import (BELL, BOAT_NECK, LEAF_NECK, PUFFED, ROUND_NECK, SQUARE_NECK, SWEETHEART, V_NECK, Pose,
                                 Sleeve, across_the_chest, belt, bodice, dressed, veil)
 from art.bride.jewellery import crescent
-from art.kit import (AMETHYST, BLOSSOM, BORDER_MOTIFS, BRASS, CREAM, EMERALD, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, IVORY,
-                     LEAF, MAGENTA, MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC,
-                     WHITE, Tone, at, border, brooch, dot, flipped, fringe, gold_star, gradient, join, lace_mandala, lotus,
-                     mirrored, mix, paisley, path, pattern, peacock_feather, pearl, pearls, piping, reused, scalloped,
-                     sparkle, sprig, star, strewn, stroke, strung, tapered, tassel)
+from art.kit import (AMETHYST, BLOSSOM, BORDER_MOTIFS, BRASS, CREAM, EMERALD, GILT, GOLD, GOLD_LIGHT, IVORY, LEAF,
+                     MAGENTA, MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE,
+                     Tone, at, border, brooch, dot, flipped, fringe, gold_star, gradient, join, lace_mandala, lotus,
+                     mirrored, paisley, path, pattern, peacock_feather, pearl, piping, scalloped, sparkle, sprig, star,
+                     strewn, stroke, strung, tapered, tassel)
 
 BRIDAL_RED = Tone("#e01e45", "#8c0f2c")
 FULL_SKIRT = "M43 246C104 290 168 520 208 752"
@@ -34,7 +33,8 @@ def red_lehenga():
     return dressed(FOLDED, Sleeve(BRIDAL_RED, EMERALD, .36), BRIDAL_RED, behind=veil(SCARLET, 212, 600),
                    skirt=skirt.sewn(BRIDAL_RED, seams, sprigs, skirt.motifs(.79, _arch_motif()), hem),
                    top=bodice(BRIDAL_RED, SWEETHEART, weave=SPRIGS, trim=EMERALD),
-                   drape=(across_the_chest(scarf(*sash, SAFFRON, woven(EMERALD, "diamonds", 8), folds=2)), belt(EMERALD)))
+                   drape=(across_the_chest(scarf(*sash, SAFFRON, woven(EMERALD, "diamonds", 8), folds=2)),
+                          belt(EMERALD)))
 
 
 def peacock_fishtail():
@@ -42,10 +42,11 @@ def peacock_fishtail():
     tail = Skirt("M54 520C70 600 140 690 196 756", 9, 7)
     scale = stroke("M-11 0A11 12 0 0 0 11 0", GOLD, 1.2), dot(0, 4, 2.2, SAPPHIRE.dark)
     scales = pattern(22, 24, scale, stagger=True)
-    feathers = (tail.stitch(across, down, reused(peacock_feather(0, 0, length, 180)))
-                for down, length, places in ((.42, 150, (-.84, -.5, -.17, .17, .5, .84)), (.08, 125, (-.7, -.3, 0, .3, .7)))
-                for across in places)
-    fall = "M46 86C100 70 104 200 150 330C176 400 200 480 206 580", "M40 100C50 140 50 220 60 330C70 420 110 520 128 620"
+    rows = ((.42, 150, (-.84, -.5, -.17, .17, .5, .84)), (.08, 125, (-.7, -.3, 0, .3, .7)))
+    feathers = (tail.stitch(across, down, peacock_feather(0, 0, length, 180))
+                for down, length, places in rows for across in places)
+    fall = ("M46 86C100 70 104 200 150 330C176 400 200 480 206 580",
+            "M40 100C50 140 50 220 60 330C70 420 110 520 128 620")
     return dressed(Pose(body.ON_HIP, body.OUTSPREAD), Sleeve(PEACOCK, SAPPHIRE, .18), SAPPHIRE,
                    behind=(scarf(*fall, SKY, beaded, opacity=.7), scarf_end(*fall, SAPPHIRE)),
                    skirt=(tail.sewn(SAPPHIRE, border(tail.row(.975), 22, PEACOCK, "waves"), over=feathers),
@@ -58,15 +59,18 @@ def peacock_fishtail():
 def _lotus_petal(tone):
     """Hangs from the origin."""
     outline = "M-8 0C-24 30-40 60-34 76C-28 90-8 92 0 104C8 92 28 90 34 76C40 60 24 30 8 0Z"
-    ribs = mirrored(path(tapered(d, .9), tone.dark, opacity=.35) for d in ("M2 10C8 40 14 66 8 88", "M5 10C16 40 28 64 22 82"))
+    ribs = mirrored(path(tapered(d, .9), tone.dark, opacity=.35)
+                    for d in ("M2 10C8 40 14 66 8 88", "M5 10C16 40 28 64 22 82"))
     return join(path(outline, gradient(WHITE, (.4, tone.pale), (.85, tone.light), tone.dark)), ribs,
-                stroke(outline, tone.dark, 1.5), stroke(outline, GOLD, .9), at(0, 80, sprig(0, 0, 9, CREAM, 180), scale=(1, .5)))
+                stroke(outline, tone.dark, 1.5), stroke(outline, GOLD, .9),
+                at(0, 80, sprig(0, 0, 9, CREAM, 180), scale=(1, .5)))
 
 
 def lotus_gown():
-    skirt = Skirt("M43 246C110 290 160 520 200 754", 9, 6)
+    skirt = Skirt("M43 246C70 340 160 520 204 754", 9, 6)
     # From the lowest whorl up: its tone, its petals' width and length, and their angles from the outermost in.
-    whorls = ((MAGENTA, 1.6, 4.75, (16.5, 6)), (PINK, 1.55, 3.6, (20, 10.5, 0)), (Tone("#ffa3c4", PINK.dark), 1.25, 2.3, (23, 8)))
+    whorls = ((MAGENTA, 1.6, 4.75, (16.5, 6)), (PINK, 1.55, 3.6, (20, 10.5, 0)),
+              (Tone("#ffa3c4", PINK.dark), 1.25, 2.3, (23, 8)))
     petals = [mirrored(at(angle, 246, _lotus_petal(tone), turn=-angle, scale=(width, length)))
               for tone, width, length, angles in whorls for angle in angles]
     sepals = (at(x, 250, path("M-16 0C-30 30-12 52 0 70C12 52 30 30 16 0Z", LEAF.fill, GOLD, 2), turn=-x * 1.15)
@@ -107,8 +111,8 @@ def mirror_ghagra():
     hem = (border(skirt.row(.79), 24, EMERALD, "temple"), border(skirt.row(.87), 30, MIDNIGHT, "mirrors"),
            border(skirt.row(.965), 38, SCARLET, "flowers"))
     pompoms = strung(skirt.row(1.012), [pearl(0, 0, 6, tone) for tone in (TURMERIC, MAGENTA, PEACOCK)], gap=17)
-    point = "M-92 330C-70 350-30 370 0 412C30 370 70 350 92 326"
-    apron = point + "C76 296 60 264 43 246H-43C-60 264-76 296-92 330Z"
+    point = "M-99 330C-70 350-30 370 0 412C30 370 70 350 99 330"
+    apron = point + "C84 294 64 262 43 246H-43C-64 262-84 294-99 330Z"
     hip_cloth = (fringe(point, 17, TURMERIC), cloth(apron, SCARLET, path(apron, TIE_DYE)),
                  border(point, 14, EMERALD, "mirrors"))
     sash = "M35 74C30 140-10 196-56 216", "M58 80C68 170 20 240-54 254"
@@ -117,7 +121,7 @@ def mirror_ghagra():
                    top=bodice(MIDNIGHT, SQUARE_NECK, border("M-54 196Q0 210 54 196", 18, EMERALD, "temple"),
                               border("M-50 222Q0 236 50 222", 18, MAGENTA, "mirrors"), trim=MAGENTA),
                    drape=(flipped(across_the_chest(scarf(*sash, SCARLET, beaded, TIE_DYE, folds=2))),
-                          tassel(-34, 254, 70, PEACOCK, 8), belt(PEACOCK, jewelled=False)), hem_reach=150)
+                          tassel(-30, 252, 54, PEACOCK, 8), belt(PEACOCK, jewelled=False)), hem_reach=150)
 
 
 def starlight_gown():
@@ -132,7 +136,8 @@ def starlight_gown():
     swag = opening + "C200 440 150 280 43 246Z"
     stars = strewn(20, 270, 170, 280, 26, [gold_star(0, 0, 8), sparkle(0, 0, 7), dot(0, 0, 1.8, CREAM)], seed=3)
     folds = (crease(d, night, 10) for d in ("M16 262C40 380 100 480 192 530", "M30 260C80 340 140 410 184 480"))
-    overskirt = cloth(swag, night, folds, stars, crescent(112, 420, 22), at(5, -6, border(opening, 17, SAPPHIRE, "gems")))
+    overskirt = cloth(swag, night, folds, stars, crescent(112, 420, 22),
+                      at(5, -6, border(opening, 17, SAPPHIRE, "gems")))
     starry = pattern(30, 34, star(0, 0, 3.6, GOLD_LIGHT), stagger=True)
     return dressed(FOLDED, Sleeve(night, SKY, .9, weave=starry, motif="gems"), SKY,
                    behind=veil(AMETHYST, 216, 470, starry, .55),

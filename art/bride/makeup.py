@@ -9,6 +9,7 @@ from art.kit import (AMETHYST, BLOSSOM, CREAM, GOLD, HEART, PEACOCK, RUBY, SAPPH
                      sparkle, star, stroke, strung)
 
 _CHEEKBONE = "M-38 4Q4 22 40-22"
+_FRECKLES = [dot(x, y, 4, "#9c4a22") for x, y in ((-34, -6), (-14, 6), (-6, -14), (14, 2), (28, -14))]
 
 # The colour, its radii and slant, and what is painted on it.
 BLUSHES = (
@@ -18,7 +19,7 @@ BLUSHES = (
     ("#ff6a5a", (64, 44), -15, gold_star(8, -4, 21) + gold_star(-26, 16, 11) + gold_star(30, -30, 9)),
     ("#ee3f8f", (66, 42), -20, strung(_CHEEKBONE, dot(0, 0, 6, WHITE), 5)),
     ("#ff62a8", (58, 50), 0, blossom(2, 0, 27, BLOSSOM)),
-    ("#d9602c", (70, 40), -10, [dot(x, y, 4, "#9c4a22") for x, y in ((-34, -6), (-14, 6), (-6, -14), (14, 2), (28, -14))]),
+    ("#d9602c", (70, 40), -10, _FRECKLES),
     ("#c65ae0", (66, 42), -22, sparkle(6, -6, 28) + sparkle(-26, 14, 15)),
     ("#f5303c", (50, 48), 0, [stroke(f"M{x} 12l10-22", "#ffe0dc", 6) for x in (-24, -4, 16)]),
     ("#ff8a2a", (64, 46), -15, paisley(4, 0, 29, PEACOCK, 40)),
@@ -59,7 +60,8 @@ EYE_SHADOWS = (
     (_SMOKY, ("#a692a8", "#43304e"), ""),
     (_FEATHERED, ("#ff5c85", "#ffd93b", "#3fd67a", "#3f8cff", "#a04ce8"), ""),
     (_WINGED, ("#9bf0b0", "#0c9050"), gem(150, 10, 7, RUBY)),
-    (_SMOKY, ("#ffffff", "#9cc4ff", "#b070f0"), gem(112, -52, 6, SKY) + gem(134, -42, 7, AMETHYST) + sparkle(152, -14, 16)),
+    (_SMOKY, ("#ffffff", "#9cc4ff", "#b070f0"),
+     gem(112, -52, 6, SKY) + gem(134, -42, 7, AMETHYST) + sparkle(152, -14, 16)),
 )
 
 

@@ -10,8 +10,8 @@ from art.bride.lehengas import BRIDAL_RED
 from art.bride.makeup import EYE_COLOURS, LIPSTICKS, irises, lipstick
 from art.faces import bride as face
 from art.kit import (AMETHYST, BLOSSOM, CREAM, EMERALD, GILT, GOLD_LINE, INK, IVORY, MAGENTA, PEACOCK, PINK, PLUM,
-                     POLISHED, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, at, border, box, clipped, dot,
-                     glow, gradient, lighten, lotus, mirrored, oval, path, round_button, rounded, sparkle, spread, sprig,
+                     POLISHED, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, at, border, box, clipped, dot, glow,
+                     gradient, lighten, lotus, mirrored, oval, path, round_button, rounded, sparkle, spread, sprig,
                      stroke)
 
 CARD_WIDTH = 126
@@ -38,8 +38,8 @@ def _zoomed(focus, scale, *shapes):
 
 
 def _bust(**items):
-    sleeves = mirrored(Sleeve(PLUM, PLUM, weave="none").on(HANGING))
-    return sleeves, shoulders(), bodice(PLUM, SWEETHEART, weave=None), head(**items)
+    sleeves = mirrored(Sleeve(PEACOCK, PEACOCK, weave="none").on(HANGING))
+    return sleeves, shoulders(), bodice(PEACOCK, SWEETHEART, weave=None), head(**items)
 
 
 def item_card(kind, number):
@@ -55,7 +55,8 @@ def outfit_card(number):
 
 
 def _lipstick_tube():
-    return (path("M-6-6V-20Q-6-24 6-30V-6Z", SCARLET.silk, SCARLET.line, 1), box(-7.5, -8, 15, 12, 1, POLISHED, GOLD_LINE, 1),
+    return (path("M-6-6V-20Q-6-24 6-30V-6Z", SCARLET.silk, SCARLET.line, 1),
+            box(-7.5, -8, 15, 12, 1, POLISHED, GOLD_LINE, 1),
             box(-9, 3, 18, 23, 3, PLUM.silk, PLUM.line, 1), box(-9, 6, 18, 3, 0, POLISHED))
 
 
@@ -75,7 +76,8 @@ def spa_sign():
 
 
 def hair_sign():
-    teeth = (stroke(f"M0 {y}H-10", GOLD_LINE, 3) + stroke(f"M0 {y}H-10", TURMERIC.light, 1.8) for y in spread(-20, 4, 7))
+    teeth = (stroke(f"M0 {y}H-10", GOLD_LINE, 3) + stroke(f"M0 {y}H-10", TURMERIC.light, 1.8)
+             for y in spread(-20, 4, 7))
     comb = at(23, 8, teeth, box(-2, -22, 6, 46, 3, POLISHED, GOLD_LINE, 1), turn=18, scale=.85)
     return at(-5, 1, head(), scale=.37), comb
 
