@@ -3,7 +3,7 @@
 
 game_packages=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl1 libgl1-mesa-dri xfonts-base
     libspng-dev libpugixml-dev nlohmann-json3-dev
     python3 librsvg2-bin fluidsynth timgm6mb-soundfont sox lame
     fontconfig fonts-liberation2 fonts-roboto-slab fonts-lobster
@@ -27,12 +27,7 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build <folder> [CMake options...]
-build() {
-    local folder=$root/$1
-    shift
-    if [[ ! -f $folder/build.ninja || $# -gt 0 ]]; then
-        cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
-    fi
-    cmake --build "$folder"
+# configure <folder> [CMake options...]
+configure() {
+    cmake -S "$root" -B "$root/$1" -G Ninja --log-level=WARNING "${@:2}"
 }

@@ -64,6 +64,7 @@ void Harness::wait(double seconds) {
 }
 
 void Harness::down(Vec2 point) {
+    fingerDown_ = true;
     engine_->input().touchDown(kFinger, finger_ = point);
     step();
 }
@@ -74,6 +75,7 @@ void Harness::move(Vec2 point) {
 }
 
 void Harness::up() {
+    fingerDown_ = false;
     engine_->input().touchUp(kFinger, finger_);
     step();
 }

@@ -51,6 +51,7 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
     /// The moves alone, for a finger that is down.
     void slide(engine::Vec2 to, double seconds);
+    bool isFingerDown() const { return fingerDown_; }
 
     /// Draws the frame and reads it back, at the window's size.
     engine::Image frame();
@@ -73,6 +74,7 @@ private:
     std::int64_t steps_ = 0;
     const bool draws_;
     engine::Vec2 finger_;
+    bool fingerDown_ = false;
     FrameStats stats_;
     std::unique_ptr<platform::Devices> devices_;
     RecordingObserver observer_;

@@ -20,7 +20,7 @@ Answer show(const std::string& title, const std::string& text, std::span<const S
                                  buttons.data(),
                                  nullptr};
     int answer = kNo;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) engine::logLine(title + ": " + text);
+    if (SDL_ShowMessageBox(&box, &answer) != 0) engine::logLine(text + " (no dialog: " + SDL_GetError() + ")");
     return answer == kYes ? kYes : kNo;
 }
 

@@ -1,0 +1,5 @@
+package org.virelanta;
+
+public final class GameLoop {
+    public static native void play(String assetFolder, String dataFolder);
+}

@@ -1,0 +1,5 @@
+package org.virelanta;
+
+public final class Connectivity {
+    public static boolean isConnectedToInternet() { return true; }
+}
