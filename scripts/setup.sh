@@ -4,7 +4,7 @@
 game_packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libgles-dev libegl1 libgl1-mesa-dri xfonts-base
-    libspng-dev libpugixml-dev nlohmann-json3-dev
+    libspng-dev zlib1g-dev libpugixml-dev nlohmann-json3-dev
     python3 librsvg2-bin fluidsynth timgm6mb-soundfont sox lame
     fontconfig fonts-liberation2 fonts-roboto-slab fonts-lobster
 )

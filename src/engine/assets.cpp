@@ -14,16 +14,17 @@ bool Assets::load(const std::string& name, const std::function<bool(std::string)
     const bool mayChange = std::filesystem::path(name).is_absolute();
     if (!mayChange && failed_.contains(name)) return false;
 
-    const std::filesystem::path path = folder_ / name;
     std::string bytes;
-    const std::error_code error = files_.read(path, bytes);
+    const std::error_code error = files_.read(folder_ / name, bytes);
     if (!error && decode(std::move(bytes))) return true;
-
-    if (failed_.insert(name).second) {
-        logLine("going on without " + path.string() + ": " + (error ? error.message() : "the file is damaged"));
-        observer_.assetMissing(name);
-    }
+    error ? report(name, error.message()) : reportDamaged(name);
     return false;
+}
+
+void Assets::report(const std::string& name, const std::string& reason) {
+    if (!failed_.insert(name).second) return;
+    logLine("going on without " + (folder_ / name).string() + ": " + reason);
+    observer_.assetMissing(name);
 }
 
 }  // namespace engine

@@ -196,6 +196,16 @@ TEST_F(Drawing, ParticlesFollowTheirFileStayWhereTheyWereBornAndEndForFree) {
     EXPECT_FALSE(jet.isEmitting());
 }
 
+TEST_F(Drawing, APrefetchedPictureHasItsSizeAtOnceAndIsThereWhenFirstDrawn) {
+    givenFile("cut-short.png", givenGameAsset("LS_BG.png").substr(0, 5000));
+    for (const char* name : {"red-over-blue.png", "cut-short.png"}) textures().prefetch(name);
+    EXPECT_EQ(addSprite("red-over-blue.png", {100, 100}).contentSize(), (Size{100, 100}));
+    addSprite("cut-short.png", {384, 512});
+    EXPECT_EQ(seen({100, 140}), kRedPixel);
+    EXPECT_EQ(seen({384, 1000}), kBlackPixel);
+    EXPECT_THAT(takeMissingAssets(), ElementsAre("cut-short.png"));
+}
+
 TEST_F(Drawing, MissingAndDamagedFilesAreReportedOnceAndTheGameGoesOn) {
     for (const char* name : {"star1.png", "steam.plist", "arial.ttf"})
         givenFile(name, givenGameAsset(name).substr(0, 300));

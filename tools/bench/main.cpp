@@ -1,4 +1,5 @@
 // Prints how fast each scene is, as a Markdown table. Run it on a quiet machine.
+// The busiest frames include the handling of their touches.
 
 #include <sys/resource.h>
 
@@ -57,7 +58,7 @@ void benchmark(Harness& game, const Workload& workload) {
     close(game);
 
     const double restMs = rest.frame.mean();
-    const double busyMs = busy.frame.percentile(99);
+    const double busyMs = busy.whole.percentile(99);
     std::printf("| %s | %.0f | %.2f | %.2f | %.1f | %d | %.2f | %.1f | %d | %.2f |\n", workload.scene, openMs, floor,
                 restMs, restMs / floor, rest.drawCalls, busyMs, busyMs / floor, busy.drawCalls,
                 busy.logic.percentile(99));

@@ -41,6 +41,8 @@ struct FrameStats {
     Samples logic;
     /// The same plus the drawing, for a frame that is drawn.
     Samples frame;
+    /// The same plus the touch or key that came before the step: all that a player waits for.
+    Samples whole;
     /// The most of any frame.
     int drawCalls = 0;
 };

@@ -44,7 +44,9 @@ EventSink Harness::stamped(EventSink record) {
     };
 }
 
-void Harness::step() {
+void Harness::stepAfter(const std::function<void()>& event) {
+    const Stopwatch sinceEvent;
+    event();
     ++steps_;
     const Stopwatch watch;
     engine_->director().step();
@@ -55,6 +57,7 @@ void Harness::step() {
         devices_->gpu.finish();
     }
     stats_.frame.add(watch.milliseconds());
+    stats_.whole.add(sinceEvent.milliseconds());
     stats_.drawCalls = std::max(stats_.drawCalls, static_cast<int>(list.batches().size()));
     if (afterStep) afterStep();
 }
@@ -65,34 +68,28 @@ void Harness::wait(double seconds) {
 
 void Harness::down(Vec2 point) {
     fingerDown_ = true;
-    engine_->input().touchDown(kFinger, finger_ = point);
-    step();
+    stepAfter([&] { engine_->input().touchDown(kFinger, finger_ = point); });
 }
 
 void Harness::move(Vec2 point) {
-    engine_->input().touchMove(kFinger, finger_ = point);
-    step();
+    stepAfter([&] { engine_->input().touchMove(kFinger, finger_ = point); });
 }
 
 void Harness::up() {
     fingerDown_ = false;
-    engine_->input().touchUp(kFinger, finger_);
-    step();
+    stepAfter([&] { engine_->input().touchUp(kFinger, finger_); });
 }
 
 void Harness::back() {
-    engine_->input().releaseKey(Key::back);
-    step();
+    stepAfter([&] { engine_->input().releaseKey(Key::back); });
 }
 
 void Harness::background() {
-    engine_->setInBackground(true);
-    step();
+    stepAfter([&] { engine_->setInBackground(true); });
 }
 
 void Harness::foreground() {
-    engine_->setInBackground(false);
-    step();
+    stepAfter([&] { engine_->setInBackground(false); });
 }
 
 bool Harness::open(const std::string& sceneClass) {

@@ -33,7 +33,9 @@ public:
     ~Harness();
 
     double time() const { return static_cast<double>(steps_) / engine::kStepsPerSecond; }
-    void step();
+    void step() {
+        stepAfter([] {});
+    }
     void wait(double seconds);
 
     // Each of these is one event and then one step.
@@ -69,6 +71,7 @@ public:
     std::function<void()> afterStep;
 
 private:
+    void stepAfter(const std::function<void()>& event);
     EventSink stamped(EventSink record);
 
     std::int64_t steps_ = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/geometry.h"
 
 namespace engine {
 
@@ -23,11 +24,13 @@ struct Image {
     const Rgba& at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
 };
 
-/// Reads and writes PNG; nothing comes back for bytes or an image that it can't handle.
+/// Reads and writes PNG; nothing comes back for bytes or an image that it can't handle. Safe from any thread.
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
 
+    /// From the header alone.
+    virtual std::optional<Size> measure(std::string_view png) = 0;
     virtual std::optional<Image> decode(std::string_view png) = 0;
     virtual std::optional<std::string> encode(Image image) = 0;
 };

@@ -21,6 +21,9 @@ public:
 
     /// Null for an empty name, or a file that is missing or damaged.
     TexturePtr picture(const std::string& name);
+    /// The same, but decoded on another thread: for a large picture that will be seen soon, though not in this frame.
+    /// Keep the result, or a change of scene may drop it before its time.
+    TexturePtr prefetch(const std::string& name);
     /// One line of white text; null if there is nothing to show, or no font to show it in.
     TexturePtr textLine(const Typeface& typeface, const std::string& line);
 

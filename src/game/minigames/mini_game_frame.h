@@ -70,6 +70,8 @@ private:
     /// Its opacity is the lock of the whole scene.
     Sprite* menuBtn = nullptr;
     WinPopupLayer* popupLayer = nullptr;
+    /// The popup's largest picture, which would hold up the frame that it opens in.
+    const TexturePtr dimPicture = textures().prefetch("Transparent.png");
     int timeLeft = 30;
     int heartsLost = 0;
     bool ended = false;

@@ -15,7 +15,7 @@ ToolPanel::ToolPanel(Node& parent)
       nextArrow(createSprite(parent, "Next.png", {oriented(974, 718), prevArrow->position().y}, kPanelZ)),
       toolIndicator(createSprite(parent, "setting_Back.png", {684, 795}, kControlsZ)) {
     panel->setAnchor({0.5f, 0});
-    addPanelMirror(*panel, kHangingCloth);
+    addPanelMirror(*panel);
     prevArrow->setFlippedX(true);
 
     for (const Tool& tool : tools()) {

@@ -38,6 +38,7 @@ Sprite* createSprite(Node& parent, const std::string& imageName, Vec2 position, 
 }
 
 Sprite* createSpriteBG(Node& parent, const std::string& imageName, Vec2 position, int z, float scaleX, float scaleY) {
+    textures().prefetch(imageName);  // it decodes while the rest of the scene is built
     Sprite* background = createSprite(parent, imageName, position, z, scaleX, scaleY);
     const Size size = background->contentSize();
     const Vec2 oneLength = oriented<Vec2>({size.width, 0}, {0, size.height});
@@ -56,8 +57,8 @@ void setImageBG(Sprite& background, const std::string& imageName) {
     }
 }
 
-void addPanelMirror(Sprite& panel, float stretch) {
-    createSprite(panel, panel.image(), {centreOf(panel).x, 0}, 1, 1, -stretch)->setAnchor({0.5f, 0});
+void addPanelMirror(Sprite& panel) {
+    createSprite(panel, panel.image(), {centreOf(panel).x, 0}, 1, 1, -1)->setAnchor({0.5f, 0});
 }
 
 Label* createLabel(Node& parent, const LabelStyle& style, const std::string& text, Vec2 position, int z) {

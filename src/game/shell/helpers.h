@@ -26,9 +26,7 @@ Sprite* createSpriteBG(Node& parent, const std::string& imageName, Vec2 position
 /// Changes the picture of a background and of its mirrored copies.
 void setImageBG(Sprite& background, const std::string& imageName);
 /// Hangs an upside-down copy below a shelf, to fill the bottom of a tall screen.
-void addPanelMirror(Sprite& panel, float stretch = 1);
-/// Stretches the copy so far that only the hem of the shelf's cloth shows, hanging to the bottom of the screen.
-constexpr float kHangingCloth = 16;
+void addPanelMirror(Sprite& panel);
 
 Label* createLabel(Node& parent, const LabelStyle& style, const std::string& text, Vec2 position, int z = 0);
 /// White figures on a dark plaque.

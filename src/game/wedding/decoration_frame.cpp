@@ -39,6 +39,7 @@ void DecorationFrame::createThumbs() {
         thumbTargets.push_back(rest);
         variantCounters.push_back(row.startingVariant);
         stepDone.push_back(false);
+        comingPictures.push_back(prefetchVariant(number - 1));
     }
 }
 
@@ -69,16 +70,25 @@ void DecorationFrame::nextVariant(int category) {
     if (!stepDone[category]) xpBar->advance();
     stepDone[category] = true;
 
-    int& variant = variantCounters[category];
-    variant = variant % table.categories[category].variants + 1;
+    variantCounters[category] = comingVariant(category);
     changedFlag = true;
-    showVariant(category, variant);
+    textures().dropUnused();  // the variants gone by are large, and there are dozens
+    showVariant(category, variantCounters[category]);
+    comingPictures[category] = prefetchVariant(category);
 
     if (completed || !isEveryCategoryChanged()) return;
     completed = true;
     setParticle(*this, screenCentre(), kBigShower);
     nextBtn->setScale(1);
     nextBtn->run(pulseForever());
+}
+
+int DecorationFrame::comingVariant(int category) const {
+    return variantCounters[category] % table.categories[category].variants + 1;
+}
+
+TexturePtr DecorationFrame::prefetchVariant(int category) const {
+    return textures().prefetch(itemImage(category, comingVariant(category)));
 }
 
 // A category that has come full circle to its starting variant does not count.

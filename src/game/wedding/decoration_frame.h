@@ -68,6 +68,8 @@ private:
 
     void onTouchesBegan(const Touch& touch) final;
     void nextVariant(int category);
+    int comingVariant(int category) const;
+    TexturePtr prefetchVariant(int category) const;
     bool isEveryCategoryChanged() const;
 
     const DecorationTable& table;
@@ -83,6 +85,8 @@ private:
     std::vector<Vec2> thumbTargets;
     std::vector<int> variantCounters;
     std::vector<bool> stepDone;
+    /// Decoded ahead of the tap.
+    std::vector<TexturePtr> comingPictures;
 
     bool changedFlag = false;
     bool completed = false;

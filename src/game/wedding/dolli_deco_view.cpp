@@ -44,6 +44,7 @@ void DolliDecoView::showVariant(int category, int variant) {
 
 void DolliDecoView::showPalanquin(int variant) {
     const std::string image = itemImage(kPalanquin, variant);
+    textures().prefetch(frontImage(variant));
     wipeIn(*frontLayer, std::make_unique<ProgressTimer>(image, kLeftToRight), [this, image, variant] {
         burstOn(*frontLayer);
         frontLayer->setImage(frontImage(variant));

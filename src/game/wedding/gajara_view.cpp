@@ -37,7 +37,7 @@ void GajaraView::createItems() {
     Sprite* overlaySprite = createSprite(*this, "GajaraV_Transparent.png", screenCentre(), 3);
     const Vec2 topEdge{centreOf(*overlaySprite).x, overlaySprite->contentSize().height};
     createSprite(*overlaySprite, overlaySprite->image(), topEdge, 1, 1, -1)->setAnchor({0.5f, 1});
-    addPanelMirror(*createSprite(*this, "GajaraV_Panel.png", {384, 95 - shelfDrop()}, kPanelZ), kHangingCloth);
+    createSprite(*this, "GajaraV_Panel.png", {384, 95 - shelfDrop()}, kPanelZ);
 }
 
 void GajaraView::showVariant(int category, int variant) {

@@ -31,6 +31,8 @@ ScenePtr WeddingView::createScene() {
 }
 
 void WeddingView::init() {
+    // Large, and not seen before the last step.
+    for (const char* image : {"Transparent.png", "MangalPhera_Popup.png"}) textures().prefetch(image);
     createVenue();
     xpBar = ProgressBar::create(*this, screenCentre().x, kRitualSteps);
     createCharacter();

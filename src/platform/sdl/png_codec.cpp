@@ -1,6 +1,7 @@
 #include "platform/sdl/png_codec.h"
 
 #include <spng.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -33,16 +34,28 @@ int append(spng_ctx*, void* png, void* bytes, std::size_t count) {
     return 0;
 }
 
+std::optional<spng_ihdr> readHeader(const Context& context, std::string_view png) {
+    spng_ihdr header{};
+    const bool sound = spng_set_image_limits(context.get(), kLongestSide, kLongestSide) == 0 &&
+                       spng_set_png_buffer(context.get(), png.data(), png.size()) == 0 &&
+                       spng_get_ihdr(context.get(), &header) == 0;
+    return sound ? std::optional(header) : std::nullopt;
+}
+
 }  // namespace
 
+std::optional<Size> PngCodec::measure(std::string_view png) {
+    const auto header = readHeader(Context(spng_ctx_new(0), spng_ctx_free), png);
+    if (!header) return std::nullopt;
+    return Size{static_cast<float>(header->width), static_cast<float>(header->height)};
+}
+
 std::optional<Image> PngCodec::decode(std::string_view png) {
-    const Context context(spng_ctx_new(0), spng_ctx_free);
-    spng_ihdr header{};
-    if (spng_set_image_limits(context.get(), kLongestSide, kLongestSide) != 0 ||
-        spng_set_png_buffer(context.get(), png.data(), png.size()) != 0 || spng_get_ihdr(context.get(), &header) != 0) {
-        return std::nullopt;
-    }
-    Image image(static_cast<int>(header.width), static_cast<int>(header.height));
+    // Every chunk has a checksum of its own already.
+    const Context context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
+    const auto header = readHeader(context, png);
+    if (!header) return std::nullopt;
+    Image image(static_cast<int>(header->width), static_cast<int>(header->height));
     if (spng_decode_image(context.get(), image.pixels.data(), byteCount(image), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) !=
         0) {
         return std::nullopt;
@@ -67,7 +80,8 @@ std::optional<std::string> PngCodec::encode(Image image) {
     const bool written =
         spng_set_png_stream(context.get(), append, &png) == 0 && spng_set_ihdr(context.get(), &header) == 0 &&
         spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kFastestCompression) == 0 &&
-        spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_UP) == 0 &&
+        spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB) == 0 &&
+        spng_set_option(context.get(), SPNG_IMG_COMPRESSION_STRATEGY, Z_RLE) == 0 &&
         spng_encode_image(context.get(), image.pixels.data(), byteCount(image), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) ==
             0;
     return written ? std::optional(std::move(png)) : std::nullopt;

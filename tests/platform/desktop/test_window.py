@@ -1,6 +1,7 @@
 """The real game in a real window, under Xvfb."""
 import json
 import os
+import re
 import select
 import subprocess
 import time
@@ -32,7 +33,7 @@ class Window(ProgramTest):
 
     def start(self, *command, **more):
         process = self.enterContext(subprocess.Popen([str(word) for word in command], stderr=subprocess.PIPE, **more))
-        self.addCleanup(process.terminate)
+        self.addCleanup(process.kill)
         return process
 
     def launch(self, *options, **variables):
@@ -73,7 +74,8 @@ class Window(ProgramTest):
         self.keep(lambda: self.click(550, 290), until=lambda: self.saved().get("isRateNever"))
 
         def dialog():
-            return set(self.xdotool("search", "--onlyvisible", "--name", "Virelanta").split()) - {self.window}
+            tree = run("xwininfo", "-root", "-children", "-int", DISPLAY=self.display).stdout
+            return set(re.findall(r'(\w+) "Virelanta": \(\)', tree))  # The game's own window has a class.
 
         def answer_yes():
             for window in dialog():

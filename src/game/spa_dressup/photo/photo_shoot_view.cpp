@@ -125,6 +125,7 @@ void PhotoShootView::CapturePhoto() {
     const std::string path = writablePath(kPhotoFile);
     logLine(path);
     textures().clear();  // or the preview would get the last picture of this name
+    textures().prefetch(path);
     photoPreview->setImage(path);
     photoPreview->setScale(0.06f, 0.035f);
     photoPreview->run(sequence(delay(0.5f), show(),

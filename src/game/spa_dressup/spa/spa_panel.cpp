@@ -25,7 +25,7 @@ constexpr Item kItems[] = {
 Panel::Panel() : Sprite("GajaraV_Panel.png") {
     setAnchor({0.5f, 0});
     setPosition({screenCentre().x, -shelfDrop()});
-    addPanelMirror(*this, kHangingCloth);
+    addPanelMirror(*this);
 
     const Size size = contentSize();
     prevArrow = createSprite(*this, "Next.png", {50, size.height + 50}, kIconZ);
