@@ -19,6 +19,7 @@ TexturePtr TextureCache::picture(const std::string& name) {
 }
 
 TexturePtr TextureCache::prefetch(const std::string& name) {
+    if (name.empty()) return nullptr;
     if (const auto found = pictures_.find(name); found != pictures_.end()) return found->second;
 
     const auto startDecoding = [&](std::string bytes) {

@@ -30,6 +30,11 @@ void CarDecoView::createItems() {
     for (int category = kRoof; category <= kBonnet; ++category) addItemLayer(*car, centreOf(*car));
 }
 
+std::string CarDecoView::companionImage(int category, int variant) const {
+    if (category == kPaint) return itemImage(kRibbons, variant);
+    return category == kRibbons ? itemImage(kPaint, variant) : "";
+}
+
 void CarDecoView::showVariant(int category, int variant) {
     // Ribbons are cut to fit one car, so the two always show the same variant: that of the last one tapped.
     if (category == kPaint || category == kRibbons) {

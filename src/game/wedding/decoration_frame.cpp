@@ -87,8 +87,9 @@ int DecorationFrame::comingVariant(int category) const {
     return variantCounters[category] % table.categories[category].variants + 1;
 }
 
-TexturePtr DecorationFrame::prefetchVariant(int category) const {
-    return textures().prefetch(itemImage(category, comingVariant(category)));
+DecorationFrame::Pictures DecorationFrame::prefetchVariant(int category) const {
+    const int variant = comingVariant(category);
+    return {textures().prefetch(itemImage(category, variant)), textures().prefetch(companionImage(category, variant))};
 }
 
 // A category that has come full circle to its starting variant does not count.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -43,6 +44,8 @@ protected:
     /// Builds the object, with one entry of `itemLayers` for each category.
     virtual void createItems() = 0;
     virtual void showVariant(int category, int variant) = 0;
+    /// A second picture that `showVariant` will need, if any.
+    virtual std::string companionImage(int /*category*/, int /*variant*/) const { return {}; }
 
     std::string itemImage(int category, int variant) const;
     /// Adds the next category's layer. It has no picture before its first tap, unless it starts with a variant.
@@ -62,6 +65,8 @@ protected:
     std::vector<Sprite*> itemLayers;
 
 private:
+    using Pictures = std::array<TexturePtr, 2>;
+
     void init() final;
     void createThumbs();
     void ViewStart();
@@ -69,7 +74,7 @@ private:
     void onTouchesBegan(const Touch& touch) final;
     void nextVariant(int category);
     int comingVariant(int category) const;
-    TexturePtr prefetchVariant(int category) const;
+    Pictures prefetchVariant(int category) const;
     bool isEveryCategoryChanged() const;
 
     const DecorationTable& table;
@@ -86,7 +91,7 @@ private:
     std::vector<int> variantCounters;
     std::vector<bool> stepDone;
     /// Decoded ahead of the tap.
-    std::vector<TexturePtr> comingPictures;
+    std::vector<Pictures> comingPictures;
 
     bool changedFlag = false;
     bool completed = false;

@@ -42,9 +42,12 @@ void DolliDecoView::showVariant(int category, int variant) {
     category == kPalanquin ? showPalanquin(variant) : showHanging(category, variant);
 }
 
+std::string DolliDecoView::companionImage(int category, int variant) const {
+    return category == kPalanquin ? frontImage(variant) : "";
+}
+
 void DolliDecoView::showPalanquin(int variant) {
     const std::string image = itemImage(kPalanquin, variant);
-    textures().prefetch(frontImage(variant));
     wipeIn(*frontLayer, std::make_unique<ProgressTimer>(image, kLeftToRight), [this, image, variant] {
         burstOn(*frontLayer);
         frontLayer->setImage(frontImage(variant));

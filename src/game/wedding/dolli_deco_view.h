@@ -14,6 +14,7 @@ public:
 private:
     void createItems() override;
     void showVariant(int category, int variant) override;
+    std::string companionImage(int category, int variant) const override;
     void showPalanquin(int variant);
     void showHanging(int category, int variant);
 
