@@ -1,8 +1,9 @@
 """The card's borders. They keep within 50 of its edge, but for their corners."""
 from art.card.craft import CARD_SIZE, card_outline
-from art.kit import (AMETHYST, BLOSSOM, EMERALD, GOLD, MAGENTA, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, TURMERIC, WHITE,
-                     at, blossom, border, brooch, dot, drop_gem, garland, gem, gold_star, heart, lotus, mango_leaf,
-                     mirrored, paisley, peacock_feather, pearl, piping, posy, rose, stroke, strung, vine)
+from art.kit import (AMETHYST, BLOSSOM, EMERALD, GOLD, GOLD_LIGHT, GOLD_LINE, MAGENTA, PEACOCK, PINK, RUBY, SAFFRON,
+                     SAPPHIRE, TURMERIC, WHITE, at, blossom, border, brooch, dot, drop_gem, garland, gem, gold_star,
+                     heart, lotus, mango_leaf, mirrored, paisley, peacock_feather, pearl, piping, posy, rose, stroke,
+                     strung, vine)
 from art.kit.creatures import painted
 
 INSET = 29
@@ -51,7 +52,8 @@ def lace_and_ribbon():
 
 
 def feathers():
-    return (piping(TRACK, 5), strung(TRACK, peacock_feather(-34, 0, 66, 90), 52),
+    return (stroke(TRACK, GOLD_LINE, 34), stroke(TRACK, GOLD_LIGHT, 31),
+            strung(TRACK, peacock_feather(-34, 0, 66, 90), 52),
             _corners(brooch(3, 3, 26, SAPPHIRE, PEACOCK)))
 
 
