@@ -1,5 +1,7 @@
 #include "tests/support/game_test.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -31,6 +33,9 @@ MATCHER_P2(PixelNear, expected, tolerance, "") {
     return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
                      std::abs(arg.a - expected.a)}) <= tolerance;
 }
+
+/// Were the graphics driver unloaded with each window, LeakSanitizer would take its own tables for lost.
+[[maybe_unused]] const void* const kGraphicsDriver = dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
 
 /// The save file, opened apart from the running game.
 struct SaveFile {

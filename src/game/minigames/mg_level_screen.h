@@ -14,7 +14,7 @@ class MG_LevelScreen : public SceneFrame {
 public:
     static ScenePtr createScene();
 
-    MG_LevelScreen() : SceneFrame(Switches::allInput) {}
+    MG_LevelScreen() : SceneFrame(Variant::setTouchRegister) {}
 
 private:
     void init() override;

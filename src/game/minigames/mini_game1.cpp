@@ -32,7 +32,7 @@ ScenePtr MiniGame1::createScene() {
     return makeScene<MiniGame1>("MiniGame1");
 }
 
-MiniGame1::MiniGame1() : MiniGameFrame({.background = "MG_BG.png", .menuX = 65}, Switches::allInput) {}
+MiniGame1::MiniGame1() : MiniGameFrame({.background = "MG_BG.png", .menuX = 65}, Variant::setTouchRegister) {}
 
 void MiniGame1::startPlay() {
     CountGetCoin = 0;

@@ -22,8 +22,8 @@ protected:
 
     enum class Ending { timeUp, noHearts };
 
-    explicit MiniGameFrame(const Setup& setup, Switches switches = Switches::ownListeners)
-        : SceneFrame(switches), setup(setup) {}
+    explicit MiniGameFrame(const Setup& setup, Variant variant = Variant::registerTouch)
+        : SceneFrame(variant), setup(setup) {}
 
     virtual void startPlay() = 0;
     /// A touch that no lock or popup has stopped.

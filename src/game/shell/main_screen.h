@@ -9,7 +9,7 @@ class MainScreen : public SceneFrame {
 public:
     static ScenePtr createScene();
 
-    MainScreen() : SceneFrame(Switches::allInput) {}
+    MainScreen() : SceneFrame(Variant::setTouchRegister) {}
 
 private:
     void init() override;

@@ -22,15 +22,12 @@ ProgressBar::ProgressBar(int target)
     xpProgress->setPosition(kTroughCentre);
 }
 
-bool ProgressBar::advance() {
+bool ProgressBar::advance(const std::function<void()>& whenFull) {
     ++progressCount;
-    return setProgress();
-}
-
-bool ProgressBar::setProgress() {
     const float percent = 100.0f / static_cast<float>(progressTarget) * static_cast<float>(progressCount);
     xpProgress->setPercent(std::max(percent, xpProgress->percent()));
     if (progressCount != progressTarget) return false;
+    whenFull();
     playSound("progress_bar1.mp3");
     fill();
     return true;

@@ -11,8 +11,9 @@ public:
     static ProgressBar* create(Node& parent, float x, int target, float scale = 1);
     explicit ProgressBar(int target);
 
-    /// Counts one step. The step that reaches the target fills the bar, plays its tune and returns true.
-    bool advance();
+    /// Counts one step. The step that reaches the target calls `whenFull`, fills the bar, plays its tune
+    /// and returns true.
+    bool advance(const std::function<void()>& whenFull = [] {});
     /// Fills the bar for good, without a sound; later steps are still counted.
     void fill();
     /// Empties the bar for another round.
@@ -21,8 +22,6 @@ public:
     int target() const { return progressTarget; }
 
 private:
-    bool setProgress();
-
     ProgressTimer* xpProgress;
     int progressCount = 0;
     int progressTarget;

@@ -19,7 +19,7 @@ void SceneFrame::registerTouchAfter(float seconds) {
 }
 
 void SceneFrame::switchTouch(bool on) {
-    if (switches == Switches::allInput) {
+    if (variant == Variant::setTouchRegister) {
         scene().setInputEnabled(on);
     } else {
         touchListener->enabled = on;

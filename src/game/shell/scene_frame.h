@@ -14,15 +14,15 @@ constexpr bool kNoAd = false;
 /// What every screen is built on: one layer, squeezed on phones, that is the only child of its scene.
 class SceneFrame : public TouchLayer {
 protected:
-    /// What the touch switches act on.
-    enum class Switches {
+    /// The two kinds of scene differ in what their touch switches act on.
+    enum class Variant {
         /// The layer's own listeners, the touch one and the key one apart.
-        ownListeners,
+        registerTouch,
         /// Every listener in the scene, touch and key.
-        allInput,
+        setTouchRegister,
     };
 
-    explicit SceneFrame(Switches switches = Switches::ownListeners) : switches(switches) {}
+    explicit SceneFrame(Variant variant = Variant::registerTouch) : variant(variant) {}
 
     /// The body of each class's `createScene()`. `name` is the class's name.
     template <class Screen, class... Arguments>
@@ -69,7 +69,7 @@ private:
     void squeezeForPhone();
     void switchTouch(bool on);
 
-    const Switches switches;
+    const Variant variant;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ class SubLevelScreen : public SceneFrame {
 public:
     static ScenePtr createScene();
 
-    SubLevelScreen() : SceneFrame(Switches::allInput) {}
+    SubLevelScreen() : SceneFrame(Variant::setTouchRegister) {}
 
 private:
     void init() override;

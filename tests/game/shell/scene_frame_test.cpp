@@ -9,10 +9,10 @@ namespace {
 /// A scene that counts what it hears.
 struct Probe : game::SceneFrame {
     static Probe& show(bool wholeScene) {
-        director().run(makeScene<Probe>("Probe", wholeScene ? Switches::allInput : Switches::ownListeners));
+        director().run(makeScene<Probe>("Probe", wholeScene ? Variant::setTouchRegister : Variant::registerTouch));
         return static_cast<Probe&>(*director().topScene()->children().front());
     }
-    explicit Probe(Switches variant) : SceneFrame(variant) {}
+    explicit Probe(Variant variant) : SceneFrame(variant) {}
 
     void init() override { registerTouch(); }
     void onTouchesBegan(const Touch&) override { ++touches; }

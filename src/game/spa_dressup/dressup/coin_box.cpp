@@ -28,9 +28,12 @@ void CoinBox::spend(int price) {
     floating->run(sequence(together(moveBy(0.5f, {0, -100}), fadeOut(0.5f)), removeSelf()));
 }
 
-void CoinBox::earn(int coins, Vec2 source) {
+void CoinBox::earn(int coins) {
     addCoin(TotalCoin + coins);
     showBalance();
+}
+
+void CoinBox::flyCoinsFrom(Vec2 source) {
     for (int i = 1; i <= kFlyingCoins; ++i) {
         const Vec2 landing{static_cast<float>(dice().between(260, 514)), static_cast<float>(dice().between(470, 774))};
         createSprite(*parent(), "ExtraCoin.png", source, kEffectsZ, 0, 0)

@@ -12,8 +12,9 @@ public:
     void showBalance();
     /// Takes the price off the saved balance, and lets it float down from the box.
     void spend(int price);
-    /// Adds to the saved balance at once, while a handful of coins hops over from `source`, a point of the parent.
-    void earn(int coins, Vec2 source);
+    void earn(int coins);
+    /// Lets a handful of coins hop over from a point of the parent.
+    void flyCoinsFrom(Vec2 source);
 
 private:
     Label* coinLabel;

@@ -1,5 +1,7 @@
 #include "game/spa_dressup/dressup/dressup_frame.h"
 
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -126,15 +128,12 @@ void DressupFrame::buy(int item) {
 }
 
 void DressupFrame::setProgress() {
-    if (!xpBar->advance()) return;
+    if (!xpBar->advance([this] { coinBox->earn(kCoinsPerFill); })) return;
     xpBar->restart(xpBar->target() + kTargetGrowth);
-    coinBox->earn(kCoinsPerFill, xpBar->position());
-    if (firstFillDone) return;
-
-    firstFillDone = true;
     nextBtn->run(pulseForever());
     photoBtn->run(pulseForever());
-    setParticle(*this, screenCentre(), kBigShower);
+    coinBox->flyCoinsFrom(xpBar->position());
+    if (!std::exchange(firstFillDone, true)) setParticle(*this, screenCentre(), kBigShower);
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ constexpr Rect kCameraArea{388, 178, 419, 212};
 
 constexpr Bride::Look kLook{.necklacePosition = {48.47f, -50.14f}, .expression = "PhotoShoot_Lips_Exp_1.png"};
 
+enum { kBackgroundHand, kCameraHand };
+
 /// The ritual steps of the ceremony that leave something to be seen.
 enum { kGarlandsStep = 2, kKnotStep, kMangalsutraStep, kSindoorStep };
 
@@ -47,8 +49,7 @@ void PhotoShootView::init() {
     bgButton = createSprite(*this, "PhotoShootBtn.png", {oriented(964, 708), topRowY()}, kControlsZ);
     lock(*bgButton);
     bgButton->run(sequence(delay(0.5f), fadeIn(0)));
-    backgroundHand = createHand(bgButton->position() - Vec2{0, 60});
-    cameraHand = createHand({410.62f, 150.37f});
+    handIndicators = {createHand(bgButton->position() - Vec2{0, 60}), createHand({410.62f, 150.37f})};
     flashLayer = addChild(std::make_unique<ColourLayer>(kWhite, 0), kFlashZ);
     flashLayer->setScale(2);
 
@@ -98,7 +99,7 @@ void PhotoShootView::stepBackground() {
     TapItem();
     bgButton->run(pressBounce(0.3f));
     setParticle(*this, screenCentre(), kBigShower);
-    backgroundHand->setVisible(false);
+    handIndicators[kBackgroundHand]->setVisible(false);
     bgIndex = bgIndex % kBackgrounds + 1;
     backgroundSprite->run(delay(0.5f));
     setImageBG(*backgroundSprite, formatted("PS_Bg_%d.png", bgIndex));
@@ -107,7 +108,7 @@ void PhotoShootView::stepBackground() {
 void PhotoShootView::takePicture() {
     TapItem();
     backgroundSprite->run(delay(2));
-    cameraHand->setVisible(false);
+    handIndicators[kCameraHand]->setVisible(false);
     // The flash first shows in the next step, so it is not in the picture.
     flashLayer->run(repeat(sequence(fadeTo(0.1f, 200), delay(0.1f), fadeOut(0.2f)), 2));
     playSound("PhotoClick.mp3");
@@ -136,7 +137,7 @@ void PhotoShootView::CapturePhoto() {
 void PhotoShootView::showCamera(bool shown) {
     cameraSprite->setVisible(shown);
     bgButton->setVisible(shown);
-    for (Sprite* hand : {backgroundHand, cameraHand}) hand->setOpacity(shown ? kOpaque : 0);
+    for (Sprite* hand : handIndicators) hand->setOpacity(shown ? kOpaque : 0);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/shell/scene_frame.h"
 
 namespace game {
@@ -9,7 +11,7 @@ class PhotoShootView : public SceneFrame {
 public:
     static ScenePtr createScene();
 
-    PhotoShootView() : SceneFrame(Switches::allInput) {}
+    PhotoShootView() : SceneFrame(Variant::setTouchRegister) {}
 
 private:
     void init() override;
@@ -29,9 +31,8 @@ private:
     Sprite* backBtn = nullptr;
     Sprite* bgButton = nullptr;
     int bgIndex = 1;
-    /// Each points at its control until that has been used.
-    Sprite* backgroundHand = nullptr;
-    Sprite* cameraHand = nullptr;
+    /// One points at `bgButton` and one at the camera, each until that has been used.
+    std::array<Sprite*, 2> handIndicators{};
     Node* flashLayer = nullptr;
     Sprite* cameraSprite = nullptr;
     Sprite* photoPreview = nullptr;

@@ -13,7 +13,7 @@ namespace game::spa {
 /// The spa: the player takes tools from a paged shelf and works on the client's face.
 class SpaFrame : public SceneFrame {
 protected:
-    explicit SpaFrame(const Client& client) : SceneFrame(Switches::allInput), client(client) {}
+    explicit SpaFrame(const Client& client) : SceneFrame(Variant::setTouchRegister), client(client) {}
 
 private:
     static constexpr int kNoTool = -1;
