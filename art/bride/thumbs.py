@@ -13,6 +13,7 @@ from art.kit import (AMETHYST, BLOSSOM, CREAM, EMERALD, GILT, GOLD_LINE, INK, IV
                      POLISHED, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, at, border, box, clipped, dot, glow,
                      gradient, lighten, lotus, mirrored, oval, path, round_button, rounded, sparkle, spread, sprig,
                      stroke)
+from art.kit.creatures import bubble
 
 CARD_WIDTH = 126
 CARD_TONES = (BLOSSOM, SKY, TURMERIC, AMETHYST, PEACOCK)
@@ -66,13 +67,9 @@ def _powder_brush():
             box(-4.5, -10, 9, 9, 1, POLISHED, GOLD_LINE, 1))
 
 
-def _bubble(x, y, r):
-    return dot(x, y, r, "#ffffff55", WHITE, 1.2) + dot(x - r * .35, y - r * .35, r * .22, WHITE)
-
-
 def spa_sign():
-    return (oval(0, 17, 27, 8, SKY.light, WHITE, 1.2), lotus(0, 4, 29), _bubble(-17, -19, 5.5), _bubble(15, -22, 6.5),
-            _bubble(0, -28, 3.4))
+    return (oval(0, 17, 27, 8, SKY.light, WHITE, 1.2), lotus(0, 4, 29), bubble(-17, -19, 5.5), bubble(15, -22, 6.5),
+            bubble(0, -28, 3.4))
 
 
 def hair_sign():

@@ -3,7 +3,7 @@ from art.kit import (BLOSSOM, EMERALD, GILT, GOLD_LINE, IVORY, MAGENTA, PEACOCK,
                      TURMERIC, arc, at, blossom, border, brooch, diya, drop_gem, garland, gem, gold_star, heart, kalash,
                      lily_pad, lotus, marigold, mirrored, oval, path, pearl, pearls, piping, rose, scalloped, stroke,
                      twinkles)
-from art.procession.animals import SNOW, butterfly, elephant, feather_fan, parrot, peacock, swan
+from art.kit.creatures import SWAN_WHITE, butterfly, elephant, feather_fan, parrot, peacock_body, swan
 from art.procession.trimmings import RAINBOW, bloom, bouquet, bow, bower, daisy, parasol
 
 ROOF_LINE = "M-150 14Q0-10 150 14"
@@ -18,12 +18,13 @@ def rose_heart():
 
 
 def swans():
-    return mirrored(swan(-72, -48, 54)), heart(0, -56, 18), bower(ROOF_LINE, 16, [bloom(blossom, SKY), ROSES[1]])
+    return (mirrored(at(14, 0, swan(), scale=0.86)), heart(0, -44, 17),
+            bower(ROOF_LINE, 16, [bloom(blossom, SKY), ROSES[1]]))
 
 
 def dancing_peacock():
     return (feather_fan(0, 0, 120, 84), bower(ROOF_LINE, 14, [bloom(marigold, TURMERIC), bloom(blossom, SAPPHIRE)]),
-            peacock(-2, -32, 44))
+            at(0, 8, peacock_body(), scale=0.92))
 
 
 def crown():
@@ -37,7 +38,7 @@ def crown():
 
 
 def elephants():
-    return (mirrored(elephant(-116, -46, 54, MAGENTA)), kalash(0, -2, 96), garland(ROOF_LINE, 14))
+    return mirrored(at(-114, 0, elephant(MAGENTA), scale=0.82)), kalash(0, -2, 96), garland(ROOF_LINE, 14)
 
 
 def parasols():
@@ -57,14 +58,14 @@ def lotus_lamps():
 
 def rainbow_arch():
     bands = (stroke(arc(0, 0, 122 - 9 * i, -90, 90, ry=112 - 9 * i), tone.light, 9.6) for i, tone in enumerate(RAINBOW))
-    cloud = path(scalloped(arc(104, -6, 50, ry=18), 8, 10), SNOW.fill, SNOW.line, 1.5)
+    cloud = path(scalloped(arc(104, -6, 50, ry=18), 8, 10), SWAN_WHITE.fill, SWAN_WHITE.line, 1.5)
     return bands, mirrored(cloud, gold_star(156, -66, 17, turn=15)), piping("M0-54V-36", 3), gold_star(0, -22, 25)
 
 
 def lovebirds():
     flowers = [bloom(daisy), bloom(blossom, PINK), bloom(blossom, TURMERIC)]
-    return (bower(ROOF_LINE, 18, flowers), mirrored(parrot(-52, -56, 50), butterfly(156, -66, 27, MAGENTA, SKY, 25)),
-            heart(0, -104, 14))
+    pair = mirrored(at(-50, -20, parrot(), scale=1.3), butterfly(156, -66, 27, MAGENTA, SKY, 25))
+    return bower(ROOF_LINE, 18, flowers), pair, heart(0, -106, 14)
 
 
 CRESTS = (rose_heart, swans, dancing_peacock, crown, elephants, parasols, gift_bow, lotus_lamps, rainbow_arch,

@@ -1,7 +1,8 @@
 """The palace drive at sunset."""
 from art.kit import (BLOSSOM, CREAM, GOLD_LIGHT, PINK, Tone, blossom, box, dot, faded, glow, gradient, mirrored, path,
                      petal, sag, scatter, strewn, stroke, strung, twinkles)
-from art.procession.scenery import arcade, cloud, cypress, dome, shrub, sky, tower
+from art.kit.creatures import cloud
+from art.procession.scenery import arcade, cypress, dome, shrub, sky, tower
 
 MARBLE = Tone("#fbe6e6", "#d5aec8")
 LIT_WINDOW = gradient("#f0b486", "#ffe9b0")
@@ -31,5 +32,6 @@ def _fairy_lights():
 def drive():
     petals = strewn(-370, 730, 740, 190, 34, [petal(0, 0, 8, PINK), petal(0, 0, 8, BLOSSOM)], seed=2)
     return (sky(HORIZON + 2, "#7f78d2", "#e5a6d4", "#ffd2b8", "#ffe9b8"), glow(0, 330, 330, "#fff1cf", 0.7),
-            twinkles(scatter(-370, 30, 740, 190, 16, seed=5), 7), cloud(-236, 250, 70, 0.5), cloud(250, 228, 56, 0.5),
+            twinkles(scatter(-370, 30, 740, 190, 16, seed=5), 7),
+            cloud(-236, 250, 70, opacity=0.5), cloud(250, 228, 56, opacity=0.5),
             _fairy_lights(), faded(0.8, _palace()), _garden(), faded(0.6, petals))

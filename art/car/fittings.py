@@ -2,7 +2,7 @@
 from art.kit import (INK, POINTED_PETAL, WHITE, arc, at, box, clipped, cusped_arch, darken, dot, gem, glow, gold_star,
                      gradient, heart, join, lace_mandala, lattice, lotus, mirrored, oval, path, pattern,
                      peacock_feather, pearl, pearls, polar, polyline, rosette, scalloped, spread, stroke)
-from art.procession.trimmings import crescent
+from art.kit.creatures import crescent
 
 LAMPLIGHT = gradient(WHITE, (0.45, "#fffbd6"), "#ffd76a", radial=True)
 CIRCLE = arc(0, 0, 44)

@@ -2,7 +2,7 @@
 from art.kit import (AMETHYST, BLOSSOM, EMERALD, IVORY, MAGENTA, PINK, RUBY, SAFFRON, SCARLET, SKY, TURMERIC, arc, at,
                      blossom, garland, jasmine, jasmine_string, leaf, lily_pad, lotus, mango_leaf, mirrored, path,
                      pearls, rose, sag, spread, strung, vine)
-from art.procession.animals import butterfly
+from art.kit.creatures import butterfly
 from art.procession.trimmings import bloom, bouquet, bow, bower, daisy, hibiscus, raceme, sunflower
 
 

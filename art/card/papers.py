@@ -93,7 +93,7 @@ def rainbow():
     clouds = ((170, -262, 62), (20, -280, 36), (210, -140, 34), (200, 290, 100), (40, 296, 96), (-100, 300, 90),
               (-220, 290, 84))
     return (twinkles(scatter(LEFT, TOP, WIDTH, HEIGHT, 26, 5), 9), faded(0.85, bands),
-            box(LEFT, 300, WIDTH, 60, 0, WHITE), [cloud(*place) for place in clouds])
+            box(LEFT, 300, WIDTH, 60, 0, WHITE), [cloud(*place, solid=True) for place in clouds])
 
 
 def garden():

@@ -4,7 +4,7 @@ from typing import Callable, NamedTuple
 from art.ceremony.furnishings import (bamboo, banana_leaf, banana_plant, drape, fairy_lights, flower_bank, flower_urn,
                                       lantern, parasol, pot_tower, powdered, standing_lamp, swag, tent_roof, valance,
                                       wound)
-from art.ceremony.scenery import (FLOOR, balustrade, band, cloud, dais, ground, hedge, hills, night_sky, palace, palm,
+from art.ceremony.scenery import (FLOOR, balustrade, band, dais, ground, hedge, hills, night_sky, palace, palm,
                                   sky, temple_tower, water)
 from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD, GOLD_LIGHT, HEADROOM, INK, IVORY, LEAF,
                      MAGENTA, MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE,
@@ -12,6 +12,7 @@ from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD,
                      hanging_string, holed, jasmine_string, join, lace_mandala, lattice, lily_pad, lotus, marigold,
                      mirrored, path, pattern, pearls, pillar, piping, posy, rose, sag, shadow, spread, stroke, swags,
                      tassel, toran)
+from art.kit.creatures import cloud
 
 FOOT = 706  # Of the pillars.
 SANDSTONE = Tone("#f8dfb4", "#dcae78")
@@ -22,8 +23,8 @@ ROSES = (PINK, IVORY, BLOSSOM, RUBY, BLOSSOM)
 
 
 def courtyard():
-    return (sky("#6fc6f2", "#bfe8fa", "#fff1cf"), glow(0, 420, 360, "#fffbe0"), cloud(-190, 300, 1.1),
-            cloud(200, 250, 0.9), palace(FLOOR - 30, "#f6c9ac", "#e3a48c", 1.1), hedge(LAWN, marigold(0, 0, 6)),
+    return (sky("#6fc6f2", "#bfe8fa", "#fff1cf"), glow(0, 420, 360, "#fffbe0"), cloud(-190, 300, 75),
+            cloud(200, 250, 61), palace(FLOOR - 30, "#f6c9ac", "#e3a48c", 1.1), hedge(LAWN, marigold(0, 0, 6)),
             ground(SANDSTONE))
 
 
@@ -40,7 +41,7 @@ def marigold_canopy():
 def lakeside():
     lilies = ((lily_pad(x, y + 10, 30), lotus(x, y, 20)) for x, y in ((-236, 596), (-10, 612), (190, 574), (250, 612)))
     return (sky("#b79af0", "#ffb9cf", "#ffe2b0", "#ffe2b0"), glow(210, 440, 240, "#fff6c8"),
-            dot(210, 440, 44, "#fffbe6"), cloud(-170, 300, 1.2, "#ffeef4"), cloud(150, 250, 0.8, "#ffeef4"),
+            dot(210, 440, 44, "#fffbe6"), cloud(-170, 300, 82, "#ffeef4"), cloud(150, 250, 54, "#ffeef4"),
             hills(510, 90, "#c493cf"), water(508, "#ffd9c0", "#8fb8e8"), lilies, ground(LAWN, paved=False))
 
 
@@ -61,7 +62,7 @@ def rose_drape():
 
 def palm_grove():
     palms = mirrored(palm(190, 600, 210, -24, LAWN), palm(262, 610, 270, 14, LAWN))
-    return (sky("#8fdde0", "#dff6dc", "#fff6cf"), cloud(170, 260, 1), hills(540, 110, "#9bd0b0"), temple_tower(508),
+    return (sky("#8fdde0", "#dff6dc", "#fff6cf"), cloud(170, 260, 68), hills(540, 110, "#9bd0b0"), temple_tower(508),
             band(506, FLOOR + 2, gradient("#cfe89a", "#8cc86c")), palms,
             balustrade(CLAY), ground(Tone("#e8a070", "#b8623c")))
 
@@ -106,7 +107,7 @@ def seashore():
     surf = stroke("M-384 616Q-300 636-220 618T-60 620T110 618T260 622T400 614", WHITE, 9, 0.9)
     boat = at(206, 478, path("M-22 0H22L14 9H-15Z", CORAL.dark), path("M0-3V-46Q22-24 22-3ZM-4-3V-34L-20-3Z", WHITE))
     beach = path("M-384 616Q-300 636-220 618T-60 620T110 618T260 622T400 614V650H-384Z", SAND.dark)
-    return (sky("#46b4f0", "#a8e4fa", "#f0fbff"), cloud(-190, 330, 1.2), cloud(40, 240, 0.8), cloud(220, 360, 0.9),
+    return (sky("#46b4f0", "#a8e4fa", "#f0fbff"), cloud(-190, 330, 82), cloud(40, 240, 54), cloud(220, 360, 61),
             water(470, "#2aa6d8", "#8cf0e0"), boat, beach, surf, ground(SAND, paved=False),
             mirrored(palm(384, 660, 330, -50)))
 

@@ -1,8 +1,8 @@
 """What lies round a canopy: skies, distant views and floors. x is measured from the middle of the scene."""
-from art.kit import (CREAM, DROP, EMERALD, GOLD, GOLD_LIGHT, INK, LEAF, RUBY, TURMERIC, WHITE, WOOD, Curve, alpha, arc,
-                     at, border, box, clipped, cusped_arch, dot, faded, glow, gradient, holed, join, lace_mandala,
-                     lighten, mandala, mirrored, oval, path, petal, polar, reused, scalloped, scatter, shadow, spread,
-                     strewn, stroke, tapered, twinkles)
+from art.kit import (CREAM, DROP, EMERALD, GOLD, GOLD_LIGHT, INK, LEAF, RUBY, TURMERIC, WHITE, WOOD, Curve, arc, at,
+                     border, box, clipped, cusped_arch, dot, faded, glow, gradient, holed, join, lace_mandala, lighten,
+                     mandala, mirrored, oval, path, petal, polar, reused, scalloped, scatter, shadow, spread, strewn,
+                     stroke, tapered, twinkles)
 
 HALF_WIDTH, HEIGHT = 384, 1024
 FLOOR = 640  # Where the floor meets the view.
@@ -15,11 +15,6 @@ def band(top, bottom, paint, opacity=1):
 
 def sky(*colours):
     return band(0, FLOOR + 2, gradient(*colours))
-
-
-def cloud(x, y, size, colour=WHITE):
-    puffs = "M-60 12C-74 8-66-10-50-6C-50-26-22-30-14-16C-6-44 34-38 34-12C52-22 68-4 58 4C74 4 72 12 60 12Z"
-    return at(x, y, path(puffs, gradient(colour, alpha(colour, 0.35)), opacity=0.85), scale=size)
 
 
 def night_sky():

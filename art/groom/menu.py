@@ -7,6 +7,7 @@ from art.groom.outfits import OUTFITS
 from art.kit import (AMETHYST, CREAM, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, RUBY, SAFFRON, SAPPHIRE, SILVER, SKY,
                      WHITE, arc, at, box, clipped, dot, glow, gradient, leaf, mirrored, path, round_button, sparkle,
                      piping)
+from art.kit.creatures import bubble
 
 BUTTON_RADIUS = 51
 _BACKDROP = gradient("#fffaf0", "#ffdfb8")
@@ -34,15 +35,11 @@ def _button(tone, *shapes):
     return round_button(tone, clipped(arc(0, 0, 34.2), shapes), r=BUTTON_RADIUS)
 
 
-def _bubble(x, y, r):
-    return dot(x, y, r, "#e6f8ffcc", SKY.dark, 0.7) + dot(x - r / 3, y - r / 3, r / 4, WHITE)
-
-
 def spa_button():
     cream = clipped(face.HEAD_OUTLINE, path("M-180-130H180V240H-180Z", "#d8f7d0"))
     cucumbers = mirrored(dot(82, 0, 58, "#eaffc8", EMERALD.dark, 14), leaf(82, 26, 52))
     pampered = face.neck(), face.face(), cream, cucumbers, face.lips(), face.hair()
-    bubbles = (_bubble(*bubble) for bubble in ((-25, 8, 6), (-20, 20, 4.5), (25, -2, 4.5), (23, 14, 7)))
+    bubbles = (bubble(*place) for place in ((-25, 8, 6), (-20, 20, 4.5), (25, -2, 4.5), (23, 14, 7)))
     return _button(PEACOCK, at(0, 5, pampered, scale=0.108), bubbles)
 
 

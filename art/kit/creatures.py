@@ -1,7 +1,7 @@
-"""Animals and things of the sky. Import them from this module: scenes have clouds and peacocks of their own."""
+"""Animals and things of the sky. Import them from this module by name."""
 from art.kit import (BLOSSOM, BRASS, CORAL, CREAM, EMERALD, GILT, GOLD, GOLD_LINE, INK, IVORY, LIME, PEACOCK, PINK,
-                     RUBY, SAFFRON, SAPPHIRE, SCARLET, WHITE, Tone, at, border, brooch, clipped, dot, drop_gem, fringe,
-                     gem, glow, gradient, mirrored, oval, path, peacock_feather, pearl, pearls, spread, stroke)
+                     RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, WHITE, Tone, alpha, at, border, brooch, clipped, dot,
+                     drop_gem, fringe, gem, glow, gradient, mirrored, oval, path, pearl, pearls, reused, spread, stroke)
 
 ELEPHANT_GREY = Tone("#cfd0ee", "#8c8cc4")
 SWAN_WHITE = Tone(WHITE, "#b9c8e8")
@@ -15,13 +15,23 @@ def eye(x, y, r):
     return oval(x, y, r * 0.85, r, INK) + dot(x - r * 0.25, y - r * 0.35, r * 0.36, WHITE)
 
 
-def cloud(x, y, r):
-    puff = "M-36 16C-56 16-54-10-35-8C-36-28-12-32-5-22C4-40 32-32 29-11C52-16 58 16 36 16Z"
-    return at(x, y, path(puff, gradient(WHITE, WHITE, "#e3efff")), scale=r / 50)
+def cloud(x, y, r, colour=WHITE, opacity=0.85, solid=False):
+    """Unless it is `solid`, it thins towards its base, as a far cloud does."""
+    puffs = "M-60 12C-74 8-66-10-50-6C-50-26-22-30-14-16C-6-44 34-38 34-12C52-22 68-4 58 4C74 4 72 12 60 12Z"
+    if solid:
+        return at(x, y, path(puffs, gradient(colour, colour, "#e3efff")), scale=(r / 64, r / 46))
+    return at(x, y, path(puffs, gradient(colour, alpha(colour, 0.35)), opacity=opacity), scale=r / 68)
 
 
-def crescent(x, y, r):
-    return at(x, y, path("M8-49A50 50 0 1 0 47 16A38 38 0 0 1 8-49Z", GILT, GOLD_LINE, 2.5), scale=r / 50)
+def crescent(x, y, r, turn=0):
+    shape = "M8-49C-60-56-72 44-4 50C20 51 42 36 48 14C4 44-36-10 8-49Z"
+    return at(x, y, path(shape, GILT, GOLD_LINE, 2.5), stroke("M-24-32Q-48-6-34 22", WHITE, 4, 0.7), scale=r / 50,
+              turn=turn)
+
+
+def bubble(x, y, r):
+    """A small one, for a button's sign."""
+    return dot(x, y, r, "#e6f8ffcc", SKY.dark, 0.7) + dot(x - r / 3, y - r / 3, r / 4, WHITE)
 
 
 def butterfly(x, y, r, tone=PINK, second=SAFFRON, turn=0):
@@ -33,19 +43,33 @@ def butterfly(x, y, r, tone=PINK, second=SAFFRON, turn=0):
               turn=turn)
 
 
-def peacock():
-    """From the front with its tail spread, standing on the origin; 180 wide."""
-    tail = ([peacock_feather(0, -42, 92, turn) for turn in spread(-104, 104, 11)],
-            [peacock_feather(0, -42, 66, turn) for turn in spread(-94, 94, 8)])
+def feather_fan(x, y, length, reach=78, count=11):
+    """A peacock's train, spreading `reach` degrees to either side of (x, y)."""
+    vane = path("M0 0C-20-56-17-98 0-102C17-98 20-56 0 0Z", gradient(LIME.light, (0.3, EMERALD.light), PEACOCK.dark),
+                EMERALD.line, 0.9)
+    eye = oval(0, -84, 8, 10.5, GILT), oval(0, -83, 6, 7.5, SKY.fill), oval(0, -82, 3.6, 4.4, SAPPHIRE.dark)
+    feather = reused(vane, stroke("M0 0V-72", GOLD, 0.9), eye)
+    step = reach / (count - 1)
+    rows = ((1, spread(-reach, reach, count)), (0.72, spread(step - reach, reach - step, count - 1)))
+    return [at(x, y, feather, scale=size * length / 102, turn=turn)
+            for size, turns in rows for turn in sorted(turns, key=abs, reverse=True)]
+
+
+def peacock_body():
+    """From the front and without its train, standing on the origin; 110 tall."""
     body = "M0-4C-26-6-26-38-12-52C-4-62-12-72-10-84C-8-98 12-98 13-85C13-74 6-68 12-54C26-36 24-6 0-4Z"
     crest = (at(1, -93, stroke("M0 0V-11", SAPPHIRE.dark, 1.2), pearl(0, -13, 2.8, SAPPHIRE), turn=turn)
              for turn in (-28, 0, 28))
-    return (path("M-82-24A84 84 0 1 1 82-24L0-14Z", gradient(LIME.light, EMERALD.dark, radial=True)), tail,
-            mirrored(stroke("M7-8V0M2 1L7-1L13 1", SAFFRON.dark, 2.5),
+    return (mirrored(stroke("M7-8V0M2 1L7-1L13 1", SAFFRON.dark, 2.5),
                      painted("M14-44C34-38 36-16 26-6C14-10 8-26 14-44Z", PEACOCK)),
             crest, painted("M11-88L24-82L11-79Z", SAFFRON, 1), path(body, SAPPHIRE.ball, SAPPHIRE.line, 1.5),
             oval(4, -85, 5.5, 4.5, WHITE), eye(4.5, -85, 3), pearls("M-12-51Q0-40 12-52", 2.2, BRASS),
             drop_gem(0, -36, 7))
+
+
+def peacock():
+    """With its train spread, standing on the origin; 180 wide."""
+    return feather_fan(0, -42, 91, 104), peacock_body()
 
 
 def elephant(cloth=RUBY):

@@ -57,10 +57,6 @@ class Tone(NamedTuple):
         return gradient(lighten(self.light, 0.45), self.light, self.dark, radial=True, focus=(0.35, 0.28))
 
 
-def tone_of(colour):
-    return Tone(colour, darken(colour, 0.35))
-
-
 RUBY = Tone("#e0245e", "#8e1538")
 SCARLET = Tone("#f5412e", "#ab1a1c")
 CORAL = Tone("#ff8a70", "#d44a3f")

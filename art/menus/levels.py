@@ -60,8 +60,10 @@ STEPS = (
 def thumb(step, tone, draw):
     """The frame is nearly white, so that the yellow tint of the current step shows."""
     window = rounded(178, 188, 20, gradient(WHITE, tone.pale, radial=True))
-    badge = dot(0, 0, 21, GILT, GOLD_LINE), dot(0, 0, 17, RUBY.fill), lettering(0, 9, str(step), 25, WHITE, font=SLAB_FONT)
-    return (at(0, 3, rounded(204, 212, 30, INK, opacity=0.3)), rounded(202, 212, 30, gradient(WHITE, "#f3ecff"), GILT, 3.5),
+    badge = (dot(0, 0, 21, GILT, GOLD_LINE), dot(0, 0, 17, RUBY.fill),
+             lettering(0, 9, str(step), 25, WHITE, font=SLAB_FONT))
+    return (at(0, 3, rounded(204, 212, 30, INK, opacity=0.3)),
+            rounded(202, 212, 30, gradient(WHITE, "#f3ecff"), GILT, 3.5),
             window, clipped(window, draw()), rounded(178, 188, 20, "none", GOLD_LINE, 2), at(-81, -86, badge))
 
 

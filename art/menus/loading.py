@@ -27,5 +27,6 @@ def backdrop():
 
 def assets():
     yield SCENE.picture("LoadingScreen.png", backdrop)
-    yield picture("LoadingText.png", (200, 64), lettering, 6, 14, "Loading", 54, gradient(WHITE, GOLD_LIGHT), PLUM.dark, 2)
+    yield picture("LoadingText.png", (200, 64), lettering, 6, 14, "Loading", 54,
+                  gradient(WHITE, GOLD_LIGHT), PLUM.dark, 2)
     yield picture("LoadingTextDot.png", (12, 12), dot, 0, 0, 5, GILT, GOLD_LINE, 1)

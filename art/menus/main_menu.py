@@ -3,9 +3,10 @@ from art.ceremony.canopies import venue
 from art.ceremony.furnishings import flower_bank
 from art.common import GO_GREEN
 from art.kit import (AMETHYST, BLOSSOM, GILT, GOLD_LIGHT, GOLD_LINE, INK, IVORY, PEACOCK, PINK, PLUM, RUBY, SAFFRON,
-                     SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, border, box, clipped, dot, faded, glow, gold_star, gradient,
-                     halo, heart, icon, join, lace_mandala, lettering, lotus, mandala, mirrored, path, peacock_feather, pearls,
-                     petal, picture, posy, round_button, scalloped, strewn, stroke, swags, twinkles)
+                     SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, border, box, clipped, dot, faded, glow, gold_star,
+                     gradient, halo, heart, icon, join, lace_mandala, lettering, lotus, mandala, mirrored, path,
+                     peacock_feather, pearls, petal, picture, posy, round_button, scalloped, strewn, stroke, swags,
+                     twinkles)
 from art.menus.couple import newlyweds
 
 TERRACE = 704  # A tall phone mirrors all below this, so the couple end here.
@@ -23,7 +24,8 @@ def terrace():
 
 
 def backdrop():
-    return at(384, 0, venue(1)), glow(330, 520, 300, "#fffbe0", 0.5), at(316, 462, newlyweds(122), scale=0.84), terrace()
+    return (at(384, 0, venue(1)), glow(330, 520, 300, "#fffbe0", 0.5), at(316, 462, newlyweds(122), scale=0.84),
+            terrace())
 
 
 def title():

@@ -28,7 +28,8 @@ def popup():
 
 
 def rate_button():
-    return pill_button(290, 90, GO_GREEN, gold_star(-94, 0, 29), lettering(32, 16, "Rate us", 52, WHITE, GO_GREEN.line, 2.5))
+    words = lettering(32, 16, "Rate us", 52, WHITE, GO_GREEN.line, 2.5)
+    return pill_button(290, 90, GO_GREEN, gold_star(-94, 0, 29), words)
 
 
 def assets():

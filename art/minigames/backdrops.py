@@ -2,6 +2,7 @@
 from art.kit import (BLOSSOM, CREAM, GOLD, INK, PEACOCK, PINK, RUBY, WHITE, Tone, at, blossom, border, box, canvas,
                      cusped_arch, dot, faded, glow, gradient, hanging_string, jasmine, lace_mandala, lattice, leaf,
                      mirrored, path, petal, reused, scalloped, spread, strewn, stroke)
+from art.kit.creatures import cloud
 
 WIDTH, HEIGHT = SIZE = (768, 1024)
 MIDDLE = WIDTH / 2
@@ -11,11 +12,6 @@ GRASS = gradient("#b9e39a", (0.4, "#8fd27c"), "#66bb6a")
 SANDSTONE = Tone("#fff1e6", "#f3c5bd")
 STONE_LINE = "#dba3a6"
 HEDGE = Tone("#94d68e", "#58ab78")
-
-
-def cloud(x, y, size):
-    puffs = "M-70 14C-84-6-58-22-42-12C-40-42 4-46 14-20C30-34 56-22 54-4C78-6 82 14 66 14Z"
-    return at(x, y, path(puffs, gradient(WHITE, "#ffffff70"), opacity=0.8), scale=size)
 
 
 def _pavilion(x, width, height, arches):
@@ -50,7 +46,7 @@ def garden():
             for y, depth in ((716, 18), (760, 30), (832, 44), (930, 56)))
     strings = mirrored(hanging_string(20, -8, 400, 12), hanging_string(54, -8, 340, 10), about=MIDDLE)
     return (box(0, 0, WIDTH, LAWN_TOP, 0, DAY_SKY), glow(MIDDLE, 540, 400, "#fff8dc", 0.8, 300),
-            [cloud(*place) for place in ((170, 190, 1.1), (590, 140, 0.8), (640, 340, 1.15), (180, 390, 0.7))],
+            [cloud(*place) for place in ((170, 190, 82), (590, 140, 60), (640, 340, 86), (180, 390, 52))],
             faded(0.85, at(MIDDLE, LAWN_TOP - 8, palace())), box(0, LAWN_TOP, WIDTH, HEIGHT - LAWN_TOP, 0, GRASS), mown,
             _hedge(), faded(0.7, strewn(10, 720, WIDTH - 20, 290, 36, fallen)), strings)
 

@@ -2,8 +2,8 @@
 from art.kit import (AMETHYST, BLOSSOM, EMERALD, IVORY, MAGENTA, PINK, RUBY, SAFFRON, SCARLET, SKY, TURMERIC, at, bell,
                      blossom, garland, hanging_string, jasmine_string, lily_pad, lotus, mirrored, path, pearls, petal,
                      posy, rose, sag, smooth, spread, strewn, strung, swags, tassel, toran, vine)
+from art.kit.creatures import butterfly
 from art.palanquin.measures import EAVE_BOTTOM, EAVE_REACH, GROUND, POLE_REACH, POLE_Y, POST_X, RAIL_Y
-from art.procession.animals import butterfly
 from art.procession.trimmings import RAINBOW, bloom, bouquet, bow, bower, daisy, hibiscus, raceme, sunflower
 
 EAVE_Y = EAVE_BOTTOM - 10

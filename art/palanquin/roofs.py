@@ -3,8 +3,8 @@ from art.kit import (BRASS, DROP, GILT, GOLD, GOLD_LINE, HEART, IVORY, POINTED_P
                      clipped, cusped_arch, dot, drop_gem, gem, glow, gold_star, gradient, heart, join, kalash,
                      lace_mandala, mirrored, path, pattern, pearl, pearls, piping, sag, scalloped, spread, sprig, star,
                      stroke, strung)
-from art.procession.animals import elephant, feather_fan, peacock, swan
-from art.procession.trimmings import crescent, finial, parasol
+from art.kit.creatures import crescent, elephant, feather_fan, peacock_body, swan
+from art.procession.trimmings import finial, parasol
 
 
 def _shell(outline, tone, *ornament):
@@ -28,7 +28,7 @@ def peacock_train(tone, accent):
     hump = "M-226 0C-190-40-90-34 0-38C90-34 190-40 226 0Z"
     plumage = pattern(26, 22, stroke("M-13-5Q0 16 13-5", GOLD, 1.8), dot(0, -2, 3, accent.light), stagger=True)
     return (at(0, 0, feather_fan(0, -8, 168, 76), scale=(1.2, 1)), _shell(hump, tone, path(hump, plumage)),
-            peacock(0, -56, 52))
+            at(0, -4, peacock_body(), scale=1.15))
 
 
 def temple_tiers(tone, accent):
@@ -58,7 +58,7 @@ def tiled_vault(tone, accent):
     tiles = pattern(30, 24, stroke("M-15-6Q0 20 15-6", GOLD, 2), stagger=True)
     gable = path(cusped_arch(0, -88, 116, 0, 3), accent.ball, GOLD, 5), lace_mandala(0, -33, 36, width=1.8)
     return (finial(0, -112, 60), mirrored(finial(62, -102, 40)), _shell(ridge + "Z", tone, path(ridge, tiles)), gable,
-            pearls(ridge, 5), mirrored(at(-194, -44, elephant(0, 0, 46, accent))))
+            pearls(ridge, 5), mirrored(at(-194, 0, elephant(accent), scale=0.66)))
 
 
 def lotus_bloom(tone, accent):
@@ -97,7 +97,7 @@ def swan_shell(tone, accent):
              stroke("M0-50V-132", GOLD, 3), pearl(0, -144, 7, accent))
     flutes = (mirrored(at(0, 0, flute, turn=turn, scale=1.04 - turn / 500)) for turn in (76, 57, 38, 19, 0))
     boss = path(scalloped(arc(0, 0, 52, -90, 90), 7, 8), GILT, GOLD_LINE) + pearl(0, -24, 24)
-    return flutes, boss, mirrored(swan(-178, -54, 57))
+    return flutes, boss, mirrored(at(118, 0, swan(), scale=0.88))
 
 
 def three_parasols(tone, accent):

@@ -2,11 +2,10 @@
 from typing import Callable, NamedTuple
 
 from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, IVORY, MAGENTA, MIDNIGHT, PEACOCK, PINK, RUBY, SAFFRON,
-                     SAPPHIRE, SCARLET, SKY, TURMERIC, Tone, brooch, diya, gold_star, heart, kalash, lotus, mandala,
+                     SAPPHIRE, SCARLET, SKY, TURMERIC, Tone, at, brooch, diya, gold_star, heart, kalash, lotus, mandala,
                      paisley, peacock_feather, pearl)
+from art.kit.creatures import butterfly, crescent, elephant, parrot, peacock, swan
 from art.palanquin import roofs
-from art.procession.animals import butterfly, elephant, parrot, peacock, swan
-from art.procession.trimmings import crescent
 
 # The right half of the base, from the end of the rail round to x = 0. The rail is at y = 0.
 CHEST = "H222V92Q222 104 210 104H0"
@@ -43,14 +42,15 @@ STYLES = (
     Style(RUBY, PEACOCK, roofs.onion_domes, LOBED, CUSPED, "turned", "flowers", _mandala(PEACOCK, SAFFRON, RUBY),
           paisley(0, 0, 34, PEACOCK, 65), paisley(0, 0, 38, RUBY)),
     Style(PEACOCK, SAPPHIRE, roofs.peacock_train, BOAT, SWEPT, "twisted", "waves", brooch(0, 0, 42, SAPPHIRE),
-          peacock_feather(46, 8, 104, -80), peacock(0, 0, 40)),
+          peacock_feather(46, 8, 104, -80), at(0, 34, peacock(), scale=0.48)),
     Style(SAFFRON, RUBY, roofs.temple_tiers, STEPPED, CORBELLED, "fluted", "temple", kalash(0, 40, 80),
           diya(0, 8, 32, RUBY), diya(0, 14, 36, BRASS)),
     Style(AMETHYST, TURMERIC, roofs.striped_tent, BELLIED, ROUNDED, "twisted", "diamonds",
           _mandala(TURMERIC, PINK, PEACOCK), butterfly(0, 0, 34, SKY, TURMERIC, 20),
           butterfly(0, 4, 40, PINK, TURMERIC, 15)),
     Style(EMERALD, SCARLET, roofs.tiled_vault, CHEST, CUSPED, "turned", "paisleys",
-          _mandala(SCARLET, TURMERIC, EMERALD), elephant(-4, 0, 33, SCARLET), parrot(4, 2, 36)),
+          _mandala(SCARLET, TURMERIC, EMERALD), at(-4, 30, elephant(SCARLET), scale=0.5),
+          at(4, 24, parrot(), scale=0.9)),
     Style(PINK, EMERALD, roofs.lotus_bloom, BOAT, SWEPT, "beaded", "flowers", lotus(0, 8, 52),
           lotus(0, 6, 40, BLOSSOM), lotus(0, 18, 44)),
     Style(SAPPHIRE, MIDNIGHT, roofs.starry_dome, BELLIED, ROUNDED, "fluted", "mirrors",
@@ -58,7 +58,7 @@ STYLES = (
     Style(SCARLET, EMERALD, roofs.royal_crown, STEPPED, CUSPED, "beaded", "gems", brooch(0, 0, 44),
           brooch(0, 0, 30, EMERALD, IVORY), brooch(0, 6, 36, SCARLET)),
     Style(SKY, PINK, roofs.swan_shell, BOAT, ROUNDED, "beaded", "waves", brooch(0, 0, 42, PINK, IVORY),
-          swan(0, 3, 30), pearl(0, 18, 24, BLOSSOM)),
+          at(36, 31, swan(), scale=(-0.5, 0.46)), pearl(0, 18, 24, BLOSSOM)),
     Style(MAGENTA, SAFFRON, roofs.three_parasols, LOBED, SWEPT, "twisted", "mirrors", heart(0, 2, 36, RUBY),
-          parrot(6, 0, 32), heart(0, 8, 34, MAGENTA)),
+          at(6, 12, parrot(), scale=0.66), heart(0, 8, 34, MAGENTA)),
 )

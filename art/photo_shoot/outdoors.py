@@ -1,11 +1,11 @@
 """A garden in blossom, and a lake at sunset."""
 from art.ceremony.furnishings import standing_lamp
-from art.ceremony.scenery import balustrade, band, cloud, ground, hedge, hills, palace, palm
+from art.ceremony.scenery import balustrade, band, ground, hedge, hills, palace, palm
 from art.kit import (AMETHYST, BLOSSOM, CREAM, GOLD_LIGHT, LEAF, LIME, MAGENTA, PINK, RUBY, SKY, TURMERIC, WHITE, WOOD,
                      Tone, arc, at, blossom, diya, dot, faded, flipped, glow, gradient, leaf, lily_pad, lotus, mirrored,
                      oval, path, petal, points_on, rose, scalloped, scatter, shadow, silhouette, strewn, stroke,
                      tapered)
-from art.kit.creatures import butterfly, parrot, peacock, swan
+from art.kit.creatures import butterfly, cloud, parrot, peacock, swan
 
 MARBLE = Tone("#fff4ec", "#c9a6b8")
 LAKE_HORIZON = 400
@@ -50,8 +50,8 @@ def garden():
     lawn = band(560, 1024, gradient("#b9e57c", "#6cbf52"))
     walk = "M-40 640C-60 740-260 800-330 1030H330C260 800 60 740 40 640Z"
     daisy = blossom(0, 0, 6, Tone(WHITE, "#d8e6c0"), 7)
-    return (band(0, 562, gradient("#8fd8f8", "#e8fbf4")), _rainbow(), cloud(-300, 400, 1.5), cloud(290, 370, 1.4),
-            cloud(0, 300, 0.8), hills(520, 110, "#8ccfc0"), flipped(hills(562, 100, "#7cc878")), lawn,
+    return (band(0, 562, gradient("#8fd8f8", "#e8fbf4")), _rainbow(), cloud(-300, 400, 102), cloud(290, 370, 95),
+            cloud(0, 300, 54), hills(520, 110, "#8ccfc0"), flipped(hills(562, 100, "#7cc878")), lawn,
             at(0, -50, hedge(LEAF, rose(0, 0, 8, PINK))), strewn(-384, 620, 768, 370, 70, daisy),
             path(walk, gradient("#f8e6c0", "#f2d4a0"), "#d8b880", 3), _fountain(0, 650), mirrored(_blossom_tree()),
             _flower_bed(-372, 790, 3), _flower_bed(410, 790, 4),
@@ -84,8 +84,8 @@ def lakeside():
     lilies = [(lily_pad(x, y + 12, r * 1.5), lotus(x, y, r)) for x, y, r in ((-340, 620, 28), (-290, 560, 18),
                                                                              (330, 650, 30), (10, 660, 20))]
     return (band(0, LAKE_HORIZON + 1, dusk), glow(0, 300, 330, "#ffe9a0", 0.8, ry=240),
-            dot(-4, 268, 62, gradient("#fffbe0", "#ffd060")), cloud(-250, 230, 1.6, "#ffc8c0"),
-            cloud(250, 170, 1.4, "#ffb8cc"), cloud(20, 80, 0.9, "#f0a8d0"), strewn(-70, 130, 130, 60, 4, bird, turn=16),
+            dot(-4, 268, 62, gradient("#fffbe0", "#ffd060")), cloud(-250, 230, 109, "#ffc8c0"),
+            cloud(250, 170, 95, "#ffb8cc"), cloud(20, 80, 61, "#f0a8d0"), strewn(-70, 130, 130, 60, 4, bird, turn=16),
             hills(LAKE_HORIZON + 1, 56, "#a8589c"), _lake(), _island_palace(), flipped(_island_palace()),
             at(296, 580, mirrored(swan()), scale=0.6), lilies,
             mirrored(silhouette("#4a2a78", palm(404, 500, 390, -30))),

@@ -1,8 +1,9 @@
 """The court of a pink sandstone palace on a bright morning."""
-from art.ceremony.scenery import band, cloud, ground
+from art.ceremony.scenery import band, ground
 from art.kit import (CREAM, DROP, GILT, GOLD, GOLD_LINE, INK, IVORY, LEAF, PEACOCK, RUBY, SAFFRON, TURMERIC, WHITE,
                      Tone, arc, at, border, box, cusped_arch, dot, garland, glow, gradient, lattice, marigold, mirrored,
                      path, petal, piping, reused, sag, scalloped, shadow, spread, strewn, stroke, strung)
+from art.kit.creatures import cloud
 
 SANDSTONE = Tone("#fbc3a8", "#dd8470")
 RECESS = gradient("#9c4a58", "#cf7a72")
@@ -76,7 +77,7 @@ def palace_court():
     steps = [band(STEPS + 14 * i, STEPS + 14 * i + 14, gradient(CREAM, SANDSTONE.dark)) for i in range(3)]
     carpet = f"M-84 {STEPS}H84L96 802L400 960V1030H-400V960L-96 802Z"
     return (band(0, STEPS, gradient("#4fb0ee", (0.45, "#c4ecff"), CREAM)), glow(0, 190, 300, WHITE, 0.5, ry=170),
-            cloud(-280, 120, 1.5), cloud(250, 80, 1.2), cloud(-110, 60, 0.8), cloud(140, 200, 0.9),
+            cloud(-280, 120, 102), cloud(250, 80, 82), cloud(-110, 60, 54), cloud(140, 200, 61),
             strewn(-90, 30, 220, 60, 5, bird, 1, turn=18), mirrored(_wing()), _gate(),
             at(0, 160, ground(IVORY)), steps, path(carpet, gradient(PEACOCK.dark, "#3aa8ac")),
             path(carpet, lattice("#ffffff30", 40)),

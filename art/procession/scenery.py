@@ -1,6 +1,6 @@
 """Palace and garden pieces for the backgrounds, in muted colours so that the vehicles stand out."""
-from art.kit import (GOLD, WHITE, Tone, arc, at, box, cusped_arch, dot, gradient, join, mirrored, path, reused,
-                     scalloped, spread, strewn, stroke)
+from art.kit import (GOLD, Tone, arc, at, box, cusped_arch, dot, gradient, join, mirrored, path, reused, scalloped,
+                     spread, strewn, stroke)
 
 ONION_DOME = "M-42 0C-66-26-48-56-20-68Q-4-75 0-86Q4-75 20-68C48-56 66-26 42 0Z"
 GARDEN_GREEN = Tone("#93cf8c", "#4b9a70")
@@ -8,11 +8,6 @@ GARDEN_GREEN = Tone("#93cf8c", "#4b9a70")
 
 def sky(bottom, *colours):
     return box(-384, 0, 768, bottom, 0, gradient((0.06, colours[0]), *zip(spread(0.4, 1, 3), colours[1:])))
-
-
-def cloud(x, y, r, opacity=0.75):
-    puffs = "M-50 10C-58 0-44-10-34-6C-34-24-10-28-2-16C8-26 28-20 28-6C42-12 58 2 50 10Z"
-    return at(x, y, path(puffs, gradient(WHITE, "#ffffff70"), opacity=opacity), scale=r / 50)
 
 
 def dome(x, y, r, stone):

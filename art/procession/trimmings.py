@@ -1,8 +1,8 @@
 """Silk, gilding and flower work that either vehicle may wear."""
-from art.kit import (AMETHYST, BRASS, EMERALD, GILT, GOLD, GOLD_LINE, IVORY, LEAF, POLISHED, RUBY, SAFFRON, SAPPHIRE,
-                     SCARLET, SKY, TURMERIC, WHITE, WOOD, Curve, at, blossom, clipped, dot, fringe, gem, gradient,
-                     jasmine, join, leaf, mirrored, oval, path, pearl, piping, polar, reused, rosette, sag, scalloped,
-                     spread, stroke, strung, tapered)
+from art.kit import (AMETHYST, BRASS, EMERALD, GOLD, GOLD_LINE, IVORY, LEAF, POLISHED, RUBY, SAFFRON, SAPPHIRE, SCARLET,
+                     SKY, TURMERIC, WHITE, WOOD, Curve, at, blossom, clipped, dot, fringe, gem, gradient, jasmine, join,
+                     leaf, mirrored, oval, path, pearl, piping, polar, reused, rosette, sag, scalloped, spread, stroke,
+                     strung, tapered)
 
 RAINBOW = (SCARLET, SAFFRON, TURMERIC, EMERALD, SKY, SAPPHIRE, AMETHYST)
 
@@ -12,12 +12,6 @@ def finial(x, y, height):
     return at(x, y, path("M0-50C2-38 8-36 5-28H-5C-8-36-2-38 0-50Z", POLISHED, GOLD_LINE, 1.2),
               path("M-16 2Q-4-4-4-12H4Q4-4 16 2Z", POLISHED, GOLD_LINE, 1.2),
               oval(0, -19, 11, 9, BRASS.ball, GOLD_LINE, 1.2), scale=height / 50)
-
-
-def crescent(x, y, r, turn=0):
-    shape = "M8-49C-60-56-72 44-4 50C20 51 42 36 48 14C4 44-36-10 8-49Z"
-    return at(x, y, path(shape, GILT, GOLD_LINE, 2.5), stroke("M-24-32Q-48-6-34 22", WHITE, 4, 0.7), scale=r / 50,
-              turn=turn)
 
 
 def bow(x, y, r, tone=RUBY, turn=0):
