@@ -1,12 +1,15 @@
 #include "tests/support/game_test.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "engine/disk_files.h"
 #include "platform/sdl/png_codec.h"
+
+// Were the graphics driver unloaded with each window, LeakSanitizer would take the driver's own tables for lost.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
 
 namespace engine {
 
@@ -33,9 +36,6 @@ MATCHER_P2(PixelNear, expected, tolerance, "") {
     return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
                      std::abs(arg.a - expected.a)}) <= tolerance;
 }
-
-/// Were the graphics driver unloaded with each window, LeakSanitizer would take its own tables for lost.
-[[maybe_unused]] const void* const kGraphicsDriver = dlopen("libEGL_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
 
 /// The save file, opened apart from the running game.
 struct SaveFile {

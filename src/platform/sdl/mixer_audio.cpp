@@ -46,7 +46,9 @@ MixerAudio::~MixerAudio() {
 
 bool MixerAudio::loadEffect(const std::string& name, const std::string& bytes) {
     if (!open_ || effects_.contains(name)) return true;
-    Mix_Chunk* const chunk = Mix_LoadWAV_RW(streamOf(bytes), /*freesrc=*/1);
+    // Left to close the stream itself, the mixer forgets to when the sound is damaged.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(streamOf(bytes), SDL_RWclose);
+    Mix_Chunk* const chunk = Mix_LoadWAV_RW(stream.get(), /*freesrc=*/0);
     if (chunk) effects_.try_emplace(name, chunk, Mix_FreeChunk);
     return chunk != nullptr;
 }
