@@ -1,14 +1,14 @@
 """Nose rings, earrings and necklaces."""
 from art.bride.layout import landmark
 from art.faces.bride import EAR_LOBE, NOSTRIL
-from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LINE, IVORY, MAGENTA, PEACOCK, PINK, POLISHED,
-                     RUBY, SAFFRON, SAPPHIRE, SCARLET, SILVER, SKY, TURMERIC, arc, at, bell, blossom, box, brooch, coin,
-                     dot, drop_gem, fringe, garland, gem, gold_star, heart, jasmine, join, leaf, lotus, marigold,
-                     mirrored, paisley, path, peacock_feather, pearl, pearls, piping, rose, sparkle, stroke, strung,
-                     tassel)
+from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LINE, HENNA, IVORY, MAGENTA, PEACOCK, PINK,
+                     POLISHED, RUBY, SAFFRON, SAPPHIRE, SCARLET, SILVER, SKY, TURMERIC, arc, at, bell, blossom, box,
+                     brooch, coin, dot, drop_gem, drop_shadowed, fringe, garland, gem, gold_star, heart, jasmine, join,
+                     leaf, lotus, marigold, mirrored, paisley, path, peacock_feather, pearl, pearls, piping, rose,
+                     sparkle, stroke, strung, tassel)
 
-_TO_THE_EAR = "M15 1C24 8 36 0 39-18"
-_SWAG_TO_THE_EAR = "M15 5C28 18 38 4 39-18"
+_TO_THE_EAR = "M19 2C28 8 37 0 39-18"
+_SWAG_TO_THE_EAR = "M19 8C32 20 40 4 39-18"
 
 
 def crescent(x, y, r, paint=GILT):
@@ -18,7 +18,8 @@ def crescent(x, y, r, paint=GILT):
 
 def _hoop(r, *ornament):
     """A ring through the nostril, with its ornament drawn about the ring's centre."""
-    return at(r * .86, r * .12, piping(arc(0, 0, r, -60, 262), 2.2), ornament, scale=.9)
+    ring = arc(0, 0, r, -60, 262)
+    return at(r * .98, r * .1, stroke(ring, HENNA, 3.2), stroke(ring, TURMERIC.light, 1.8), ornament, scale=.95)
 
 
 def _beads(r, size, tone=IVORY, start=50, end=190):
@@ -27,17 +28,18 @@ def _beads(r, size, tone=IVORY, start=50, end=190):
 
 # Each is drawn about the nostril.
 NOSE_RINGS = (
-    lambda: _hoop(6.5, pearl(3, 6, 2.4)),
-    lambda: (pearls(_TO_THE_EAR, 1.5), _hoop(9, _beads(9, 1.9), gem(7, 6, 2.8))),
-    lambda: brooch(1, -1, 6, RUBY, SKY),
-    lambda: (piping(_TO_THE_EAR, 1.6), fringe(_TO_THE_EAR, 6), _hoop(10, drop_gem(8, 12, 5, EMERALD), gem(10, 1, 2.4))),
-    lambda: (pearls("M0 0C-3 12 14 16 15 6C15 1 9 0 7 3", 2.3), gem(7, 7, 3, RUBY), gem(14, 1, 2, EMERALD)),
-    lambda: (piping(_TO_THE_EAR, 1.5), _hoop(9, crescent(0, 0, 9.5), _beads(11, 1.7, SAPPHIRE, 80, 240))),
-    lambda: _hoop(8, blossom(6, 5, 6.5, PINK), leaf(2, 8, 7, 230)),
-    lambda: (pearls(_TO_THE_EAR, 1.3, BRASS), pearls(_SWAG_TO_THE_EAR, 1.4), _hoop(8, heart(7, 6, 5.5))),
-    lambda: (_hoop(7.5, gold_star(5, 7, 6)), sparkle(14, 2, 4)),
-    lambda: (strung(_TO_THE_EAR, [gem(0, 0, 1.6, PEACOCK), pearl(0, 0, 1.6)], gap=4),
-             _hoop(12, _beads(13, 1.8, PEACOCK, 40, 180), paisley(6, 6, 7, SAPPHIRE, 30))),
+    lambda: _hoop(7.5, _beads(7.5, 2.2, IVORY, 70, 200), gem(5, 6, 3.6)),
+    lambda: (pearls(_TO_THE_EAR, 2), _hoop(10, _beads(10, 2.3, RUBY, 30, 200), brooch(8, 6, 6.5))),
+    lambda: (blossom(3.5, 0, 7.5, SAPPHIRE, 6), gem(3.5, 0, 2.4, SKY)),
+    lambda: (strung(_TO_THE_EAR, gem(0, 0, 2, EMERALD), gap=5),
+             _hoop(10, drop_gem(8, 13, 7.5, EMERALD), gem(10, 1, 3.2))),
+    lambda: (pearls("M0 0C-3 15 19 20 20 7C20 0 12-1 9 3", 2.9), gem(9, 8, 4.4, RUBY), gem(18, 0, 3, EMERALD)),
+    lambda: (piping(_TO_THE_EAR, 2.4), _hoop(9, crescent(0, 0, 10, SAPPHIRE.fill), _beads(12, 2, IVORY, 80, 230))),
+    lambda: _hoop(8, leaf(6, 5, 15, 60), leaf(6, 5, 14, 170), blossom(6, 4, 8.5, MAGENTA)),
+    lambda: (pearls(_TO_THE_EAR, 1.8, RUBY), pearls(_SWAG_TO_THE_EAR, 1.8), _hoop(8, heart(7, 6, 8))),
+    lambda: (_hoop(8, gold_star(7, 5, 9.5, AMETHYST), pearl(7, 5, 2)), gold_star(27, 3, 4.5, AMETHYST)),
+    lambda: (strung(_TO_THE_EAR, [gem(0, 0, 2.1, PEACOCK), pearl(0, 0, 2)], gap=4.6),
+             _hoop(11, _beads(12, 2.2, PEACOCK, 30, 190), paisley(6, 5, 9.5, SAPPHIRE, 30))),
 )
 
 
@@ -107,7 +109,8 @@ NECKLACES = (
 
 
 def nose_ring(design):
-    return at(*landmark(NOSTRIL), design())
+    """Gold and pearls are nearly as pale as her cheek: a close shadow sets them off."""
+    return at(*landmark(NOSTRIL), drop_shadowed(design(), drop=.8, blur=.7, colour="#5a1e10d0"))
 
 
 def earrings(design):

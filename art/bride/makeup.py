@@ -6,7 +6,7 @@ from art.faces.eyes import BROWN
 from art.faces.strokes import haze
 from art.kit import (AMETHYST, BLOSSOM, CREAM, GOLD, HEART, PEACOCK, RUBY, SAPPHIRE, SKY, WHITE, at, blossom, clipped,
                      dot, drop_gem, gem, glow, gold_star, gradient, heart, holed, lighten, mirrored, paisley, path,
-                     sparkle, star, stroke, strung)
+                     scalloped, sparkle, star, stroke, strung)
 
 _CHEEKBONE = "M-38 4Q4 22 40-22"
 _FRECKLES = [dot(x, y, 4, "#9c4a22") for x, y in ((-34, -6), (-14, 6), (-6, -14), (14, 2), (28, -14))]
@@ -40,27 +40,28 @@ _BEAMING = EXPRESSIONS[2]._replace(upper=13, lower=19)
 _GLITTER = sparkle(22, 24, 17) + sparkle(-26, 16, 10)
 LIPSTICKS = (
     (ROSE, SMILE, ""), ("#e3102c", _FULL, ""), ("#ff3f9e", _CLOSED, ""), ("#ff6a1f", _BEAMING, ""),
-    ("#8f1442", _ROSEBUD, ""), ("#e2506e", _FULL, ""), ("#a23fd6", _FULL, _GLITTER), ("#ff8fb8", _ROSEBUD, _GLITTER),
+    ("#8f1442", _ROSEBUD, ""), ("#e2506e", _FULL, ""), ("#a23fd6", _FULL, _GLITTER), ("#ff6fae", _ROSEBUD, _GLITTER),
     ("#a8502e", _CLOSED, ""), ("#d4106e", _BEAMING, strung("M-30 26Q0 44 30 26", dot(0, 0, 3.6, GOLD), 5)),
 )
 
 _ROUNDED = "M36 14C34-34 62-62 94-62C124-62 146-42 146-8L90 0Z"
 _WINGED = "M36 14C38-30 62-54 94-56C122-58 146-52 166-58C162-30 152-6 134 6Z"
 _FEATHERED = "M36 14C36-34 64-60 100-62L136-66L130-52L164-54L150-36L168-28L136 6Z"
-_SMOKY = "M32 16C30-34 60-58 94-58C130-58 156-38 156-8C150 24 120 40 90 39C64 38 42 30 32 16Z"
+_PETALLED = scalloped("M36 14C30-66 150-78 146-2", 6, 11) + "Z"
+_FLAMED = "M36 14C36-30 56-52 84-58L104-72L106-58L140-70L134-52L170-52C160-30 150-8 134 6Z"
 _LID = "M52-40Q96-76 146-40"
 # The outline, the colours from the nose outwards, and what is set on it.
 EYE_SHADOWS = (
-    (_ROUNDED, ("#ffa9c9", "#f0408a"), ""),
+    (_ROUNDED, ("#ff8fb8", "#e82878"), ""),
     (_WINGED, ("#ffe680", "#e59a00"), sparkle(146, -46, 17)),
-    (_ROUNDED, ("#8fe0ff", "#2478e8"), ""),
+    (_PETALLED, ("#8fe0ff", "#2478e8"), strung(_LID, dot(0, 0, 5, WHITE), 4)),
     (_FEATHERED, ("#d7f25a", "#12b8a8", "#2443d0"), drop_gem(152, 16, 13, SAPPHIRE, -50)),
-    (_WINGED, ("#dcaaff", "#7a2bd0"), ""),
-    (_ROUNDED, ("#ffd93b", "#ff7a1f", "#e3204e"), strung(_LID, dot(0, 0, 4.6, CREAM), 6)),
-    (_SMOKY, ("#a692a8", "#43304e"), ""),
+    (_WINGED, ("#dcaaff", "#7a2bd0"), gold_star(152, -44, 17)),
+    (_FLAMED, ("#ffd93b", "#ff7a1f", "#e3204e"), strung(_LID, dot(0, 0, 4.6, CREAM), 6)),
+    (_PETALLED, ("#ffc2ec", "#e01ea0"), blossom(152, -4, 19, BLOSSOM)),
     (_FEATHERED, ("#ff5c85", "#ffd93b", "#3fd67a", "#3f8cff", "#a04ce8"), ""),
     (_WINGED, ("#9bf0b0", "#0c9050"), gem(150, 10, 7, RUBY)),
-    (_SMOKY, ("#ffffff", "#9cc4ff", "#b070f0"),
+    (_WINGED, ("#ffffff", "#9cc4ff", "#5a50e0"),
      gem(112, -52, 6, SKY) + gem(134, -42, 7, AMETHYST) + sparkle(152, -14, 16)),
 )
 

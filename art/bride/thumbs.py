@@ -9,18 +9,18 @@ from art.bride.layout import on_face
 from art.bride.lehengas import BRIDAL_RED
 from art.bride.makeup import EYE_COLOURS, LIPSTICKS, irises, lipstick
 from art.faces import bride as face
-from art.kit import (AMETHYST, BLOSSOM, CREAM, EMERALD, GILT, GOLD_LINE, INK, IVORY, MAGENTA, PEACOCK, PINK, PLUM,
-                     POLISHED, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, at, border, box, clipped, dot, glow,
-                     gradient, lighten, lotus, mirrored, oval, path, round_button, rounded, sparkle, spread, sprig,
-                     stroke)
+from art.kit import (AMETHYST, BLOSSOM, CREAM, EMERALD, GILT, GOLD_LINE, INK, IVORY, MAGENTA, MIDNIGHT, PEACOCK, PINK,
+                     PLUM, POLISHED, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE, at, border, box, clipped, dot,
+                     glow, gradient, lighten, lotus, mirrored, oval, path, round_button, rounded, sparkle, spread,
+                     sprig, stroke)
 from art.kit.creatures import bubble
 
 CARD_WIDTH = 126
 CARD_TONES = (BLOSSOM, SKY, TURMERIC, AMETHYST, PEACOCK)
 
 # The point of the figure that each kind of card looks at, and how closely.
-CLOSE_UPS = {"blush": ((0, 16), 1.2), "eyes": ((0, 2), 1.4), "lips": ((0, 35), 2.3), "eye_shadow": ((0, -2), 1.3),
-             "nose_ring": ((16, 20), 1.75), "earrings": ((42, 33), 1.35), "necklace": ((0, 108), 1.0)}
+CLOSE_UPS = {"blush": ((0, 16), 1.2), "eyes": ((0, -2), 1.4), "lips": ((0, 35), 2.3), "eye_shadow": ((24, -5), 2.2),
+             "nose_ring": ((14, 19), 1.75), "necklace": ((0, 110), 1.1)}
 
 
 def _card(number, top, bottom, *view):
@@ -43,8 +43,16 @@ def _bust(**items):
     return sleeves, shoulders(), bodice(PEACOCK, SWEETHEART, weave=None), head(**items)
 
 
+def _boxed_earrings(number):
+    """A pair on a velvet pad: on her, a card has room for only one."""
+    velvet = box(-63, -52, 126, 120, 0, gradient(MIDNIGHT.light, MIDNIGHT.dark, radial=True))
+    design = jewellery.EARRING_DESIGNS[number - 1]
+    return velvet, glow(0, 0, 60, SKY.light, .35), mirrored(at(28, -30, design(), scale=1.55)), sparkle(0, -30, 7)
+
+
 def item_card(kind, number):
-    return _card(number, -48, 66, at(0, 4, _zoomed(*CLOSE_UPS[kind], _bust(**{kind: number}))))
+    view = _boxed_earrings(number) if kind == "earrings" else _zoomed(*CLOSE_UPS[kind], _bust(**{kind: number}))
+    return _card(number, -48, 66, at(0, 4, view))
 
 
 def crown_card(number):

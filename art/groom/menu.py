@@ -4,13 +4,15 @@ from art.groom import whiskers
 from art.groom.body import at_face
 from art.groom.figure import dressed_groom, head, turban
 from art.groom.outfits import OUTFITS
-from art.kit import (AMETHYST, CREAM, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, RUBY, SAFFRON, SAPPHIRE, SILVER, SKY,
-                     WHITE, arc, at, box, clipped, dot, glow, gradient, leaf, mirrored, path, round_button, sparkle,
-                     piping)
+from art.kit import (AMETHYST, CREAM, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, SILVER,
+                     SKY, TURMERIC, WHITE, arc, at, box, clipped, dot, glow, gradient, leaf, mirrored, path, piping,
+                     round_button, sparkle)
 from art.kit.creatures import bubble
 
 BUTTON_RADIUS = 51
 _BACKDROP = gradient("#fffaf0", "#ffdfb8")
+_TINTS = (PINK, SKY, TURMERIC, AMETHYST, PEACOCK)
+_PALE_OUTFIT = 1  # A long beard shows against it.
 
 
 def _card(top, bottom, *shapes):
@@ -21,9 +23,12 @@ def _card(top, bottom, *shapes):
 
 
 def whiskers_thumb(beard, mustache):
-    """A close-up, with the price box on its lower edge. The list of beards leaves less room above its first card."""
-    top, eyes, zoom = (-48, -27, 0.8) if beard else (-77, -28, 1.05)
-    return _card(top, 80, at(0, eyes, dressed_groom(3 if beard else 6, beard, mustache), scale=zoom))
+    """A portrait, with the price box on its lower edge. The list of beards leaves less room above its first card."""
+    top, eyes, zoom = (-48, -6, 0.66) if beard else (-77, -4, 0.86)
+    number = beard or mustache
+    backdrop = box(-67, top, 134, 80 - top, 0, gradient(WHITE, _TINTS[number % len(_TINTS)].pale, radial=True))
+    groom = dressed_groom(_PALE_OUTFIT if beard else number % len(OUTFITS) + 1, beard, mustache)
+    return _card(top, 80, backdrop, at(0, eyes, groom, scale=zoom))
 
 
 def outfit_thumb(number):

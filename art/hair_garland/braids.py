@@ -3,8 +3,8 @@ from art.hair_garland.figure import BRAID_LENGTH, braid_half_width
 from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LINE, LIME, MAGENTA, PINK, RUBY, SAFFRON,
                      SAPPHIRE, SCARLET, SKY, TURMERIC, at, bell, blossom, brooch, drop_gem, flipped, fringe, gem,
                      gold_star, heart, jasmine, jasmine_string, leaf, lotus, mango_leaf, marigold, mirrored, path,
-                     peacock_feather, pearl, pearls, piping, reused, rose, stroke, tassel, vine)
-from art.kit.creatures import butterfly, crescent
+                     pearls, piping, reused, rose, stroke, tassel, vine)
+from art.kit.creatures import butterfly, crescent, feather_fan
 
 FIRST = 46
 
@@ -28,8 +28,9 @@ def _tassels(*tones):
 
 
 def jasmine_twist():
-    return (_down(62, (jasmine_string("M-48-18Q-10 26 48 26", 12), rose(0, 15, 15))),
-            _end(_tassels(RUBY, RUBY, BRASS), rose(0, 0, 17)))
+    strands = (jasmine_string(f"M-48{y - 22:+}Q-10 {y + 20} 48 {y + 20}", 12) for y in (-9, 9))
+    return (_down(66, (strands, leaf(0, 12, 34, 70), leaf(0, 12, 34, 250), rose(0, 12, 20))),
+            _end(_tassels(RUBY, RUBY, BRASS), rose(0, 0, 19)))
 
 
 def temple_plates():
@@ -55,9 +56,9 @@ def marigold_sheath():
 
 
 def pearl_net():
-    mesh = (mirrored(pearls("M-47-30Q-26-10 0 0Q26 10 45 30", 4.2), pearl(46, 30, 7, BRASS), drop_gem(50, 48, 10, SKY)),
-            gem(0, 0, 9, SAPPHIRE))
-    return _down(62, mesh), _end(_tassels(SKY, SKY, SAPPHIRE), brooch(0, 0, 19, SAPPHIRE, SKY))
+    mesh = (mirrored(pearls("M-47-30Q-26-10 0 0Q26 10 45 30", 6), gem(46, 30, 8, SKY), drop_gem(54, 54, 15, SKY)),
+            brooch(0, 0, 21, SAPPHIRE, SKY))
+    return _down(62, mesh), _end(_tassels(SKY, SKY, SAPPHIRE), brooch(0, 0, 21, SAPPHIRE, SKY))
 
 
 def lotus_chain():
@@ -68,14 +69,14 @@ def lotus_chain():
 
 
 def feather_fall():
-    fan = mirrored(peacock_feather(0, -38, 104, 144)), brooch(0, -6, 22, SAPPHIRE, SKY)
-    return _end(peacock_feather(0, -36, 92, 180)), _down(84, fan)
+    fan = at(0, -24, feather_fan(0, 0, 92, 42, 4), turn=180), brooch(0, -16, 22, SAPPHIRE, SKY)
+    return _end(at(0, -18, feather_fan(0, 0, 72, 30, 3), turn=180)), _down(84, fan)
 
 
 def butterfly_vine():
     stem = "M0 30C60 70 50 110 0 140S-44 200 0 230S36 290 0 312S-16 360 0 372"
-    flock = ((-26, 84, 36, PINK, TURMERIC, -20), (24, 178, 33, SKY, AMETHYST, 22), (-20, 268, 29, SAFFRON, RUBY, -18),
-             (4, 384, 27, AMETHYST, PINK, 12))
+    flock = ((-26, 84, 48, PINK, TURMERIC, -20), (24, 178, 44, SKY, AMETHYST, 22), (-20, 268, 39, SAFFRON, RUBY, -18),
+             (4, 380, 36, AMETHYST, PINK, 12))
     return vine(stem, 25, LIME, blossom(0, 0, 12, BLOSSOM)), [butterfly(*one) for one in flock]
 
 
@@ -90,9 +91,9 @@ def ribbons():
 
 
 def starry_night():
-    moon = at(0, 0, crescent(0, 0, 32), turn=-42), gem(0, -6, 9, AMETHYST), fringe("M-22 24Q0 40 22 24", 17)
-    stars = gold_star(0, 4, 25), mirrored(gold_star(34, -14, 10), pearl(32, 24, 5))
-    return (pearls(f"M0 {FIRST}V{BRAID_LENGTH}", 4), _down(70, moon, stars),
+    moon = at(0, 0, crescent(0, 0, 42), turn=-42), gem(0, -6, 9, AMETHYST), fringe("M-22 24Q0 40 22 24", 17)
+    stars = gold_star(0, 8, 32), mirrored(gold_star(44, -10, 15, SKY), gold_star(38, 32, 12, AMETHYST))
+    return (pearls(f"M0 {FIRST}V{BRAID_LENGTH}", 4), _down(78, moon, stars),
             _end(_tassels(AMETHYST, AMETHYST, SKY), gold_star(0, 0, 18)))
 
 

@@ -1,21 +1,23 @@
 """One lock of hair in each of its three kinds. The game tints it, so it is drawn in greys.
 
 A head is some hundred and fifty of these, overlapping and mostly squashed to under half their length. So the root is
-broad and without an outline, to melt into its neighbours, and the shine is strong, to survive a dark tint.
+broad and without an outline, to melt into its neighbours, and the greys run up to pure white, since black
+hair keeps only an eighth of their range. Deeper shadows than these would show as stripes on dyed hair.
 Along a lock, `t` runs from 0 at the root (the bottom of the picture) to 1 at the tip.
 """
 import math
 import random
 from typing import Callable, NamedTuple
 
-from art.kit import at, box, gradient, masked, path, polyline, spread, tapered
+from art.kit import arc, at, box, dot, gradient, masked, path, polar, polyline, spread, tapered
 
 SIZE = (56, 400)
 MIDDLE = 27
 SAMPLES = 90
-ROOT_GREY, GROOVE_GREY = 0.74, 0.15
-COIL_HEIGHTS = (0.27, 0.41, 0.54, 0.655, 0.75)
-CURL_STRETCH = 1.9  # Drawn tall, the coils of a ringlet come out round at the usual half length.
+ROOT_GREY, GROOVE_GREY = 0.7, 0.2
+# Each curl of a ringlet: its t, how far it lies from the middle, and its radius.
+CURLS = ((0.14, 0, 25), (0.31, 4, 23), (0.48, -4, 21), (0.64, 5, 19))
+CURL_STRETCH = 2  # Drawn tall, the curls come out round at the usual half length.
 
 
 class Tress(NamedTuple):
@@ -78,18 +80,14 @@ def hair(tress, level, shines, seed):
     """A tress shaded by `level`, with grooves along it and a ragged highlight at each of `shines`, (t, reach)."""
     chance = random.Random(seed)
     yield path(tress.outline(), lengthwise(level))
-    for across in (-0.93, 0.93):
-        yield path(tress.streak(across, 0.12, 1, 2), grey(GROOVE_GREY), opacity=0.6)
-    for across in spread(-0.55, 0.55, 3):
-        groove = tress.streak(across, chance.uniform(0.02, 0.2), chance.uniform(0.7, 1), 1.4)
-        yield path(groove, grey(GROOVE_GREY), opacity=0.5)
-    for across in spread(-0.6, 0.6, 3):
-        yield path(tress.streak(across, 0, chance.uniform(0.16, 0.3), 1.5), grey(GROOVE_GREY), opacity=0.3)
-        yield path(tress.streak(across + 0.28, 0.01, chance.uniform(0.14, 0.26), 2), grey(1), opacity=0.75)
+    for across in (-0.9, 0.9):
+        yield path(tress.streak(across, 0.04, 1, 3.4), grey(GROOVE_GREY), opacity=0.85)
+    groove = tress.streak(chance.uniform(-0.2, 0.2), chance.uniform(0, 0.06), chance.uniform(0.7, 1), 2.2)
+    yield path(groove, grey(GROOVE_GREY), opacity=0.7)
     for middle, reach in shines:
-        for across in spread(-0.7, 0.7, 4):
+        for across in (-0.45, 0.45):
             heart = middle + reach * chance.uniform(-0.35, 0.35)
-            yield path(tress.streak(across, heart - reach, heart + reach, 3), grey(1), opacity=0.9)
+            yield path(tress.streak(across, heart - reach, heart + reach, 7), grey(1))
 
 
 def rooted(*shapes):
@@ -109,51 +107,49 @@ def straight(wind):
         return 3 * math.sin(math.pi * t * 1.3) * ramp(t, 0, 0.4) + flutter(t, wind)
 
     def level(t):
-        return ROOT_GREY + 0.26 * ramp(t, 0.14, 0.34) - 0.4 * ramp(t, 0.42, 0.66) + 0.22 * ramp(t, 0.7, 0.9)
+        return ROOT_GREY + 0.3 * ramp(t, 0.08, 0.26) - 0.52 * ramp(t, 0.36, 0.6) + 0.36 * ramp(t, 0.62, 0.8)
 
     tresses = (fanned(sway, -14, 11, 0.8), fanned(sway, 13, 11, 0.86), fanned(sway, 0, 13, 0.94))
-    return rooted(hair(tress, level, [(0.38, 0.13)], seed) for seed, tress in enumerate(tresses))
+    return rooted(hair(tress, level, [(0.26, 0.17), (0.7, 0.1)], seed) for seed, tress in enumerate(tresses))
 
 
 def wavy(wind):
-    waves = 2.4
+    waves = 2.6
 
     def phase(t):
         return math.tau * waves * t + wind * 1.3
 
     def sway(t):
-        return 11 * ramp(t, 0.03, 0.36) * math.sin(phase(t))
+        return (3 + 10 * ramp(t, 0.08, 0.45)) * dome(t) * math.sin(phase(t))
 
     def level(t):
-        return ROOT_GREY + ramp(t, 0.05, 0.25) * 0.26 * math.cos(phase(t))
+        return ROOT_GREY + ramp(t, 0, 0.12) * 0.32 * math.sin(phase(t))
 
-    def narrowed(tress):
-        """Makes room in the picture for the waves."""
-        def squeeze(t):
-            return 1 - 0.38 * ramp(t, 0.1, 0.32)
-        return Tress(lambda t: sway(t) + tress.centre(t) * squeeze(t), lambda t: tress.half_width(t) * squeeze(t),
-                     tress.end)
+    def half_width(t):
+        """Narrows to make room in the picture for the waves."""
+        return (21 - 8 * ramp(t, 0.08, 0.45)) * dome(t) * taper(t, 0.66, 0.98)
 
-    shines = [((crest - wind * 1.3 / math.tau) / waves, 0.07) for crest in (1, 2)]
-    tresses = (fanned(lambda t: 0, -11, 14, 0.88), fanned(lambda t: 0, 10, 15, 0.97))
-    return rooted(hair(narrowed(tress), level, shines, seed) for seed, tress in enumerate(tresses))
+    shines = [((crest + 0.25 - wind * 1.3 / math.tau) / waves, 0.09) for crest in range(3)]
+    return rooted(hair(Tress(sway, half_width, 0.98), level, shines, 0))
 
 
-def coil():
-    """One plump turn of a ringlet, about 50 across, slanting up to the right."""
-    outline = "M-21 26C-30 10-21-9-3-17C7-21 15-22 20-29C30-12 22 8 4 16C-6 20-15 20-21 26Z"
-    roundness = gradient(grey(0.42), (0.3, grey(0.9)), (0.5, grey(1)), (0.72, grey(ROOT_GREY)), grey(0.4), across=True)
-    grooves = (path(tapered(f"M-22 {22 + y / 4}C-22 {y + 2} 22 {y - 4} 21 {y / 4 - 25}", 1.5), grey(GROOVE_GREY),
-                    opacity=0.5) for y in spread(-12, 14, 4))
-    return path(outline, roundness, grey(0.25), 1.2), grooves
+def curl():
+    """One round curl with a radius of 25, wound in to its middle."""
+    winding = polyline(polar(22 - 19 * share, 200 + 560 * share) for share in spread(0, 1, 50))
+    gleams = (path(tapered(arc(0, 0, r, start, start + 150), 6), grey(1)) for r, start in ((17, -80), (12, 110)))
+    roundness = gradient(grey(1), (0.6, grey(0.85)), grey(0.5), radial=True)
+    return dot(0, 0, 24, roundness, grey(GROOVE_GREY), 2), gleams, path(tapered(winding, 4.4), grey(GROOVE_GREY))
 
 
 def ringlet(wind):
-    def placed(t, shape):
-        size = taper(t, 0.3, 1.12)
-        return at(MIDDLE + flutter(t, wind) * 0.8, SIZE[1] * (1 - t), shape, scale=(size, size * CURL_STRETCH))
+    def placed(t, offset, r, shape):
+        """Curls wind towards the side that they lie on."""
+        size = r / 25
+        return at(MIDDLE + offset + flutter(t, wind) / 4, SIZE[1] * (1 - t), shape,
+                  scale=(math.copysign(size, offset), size * CURL_STRETCH))
 
-    crown = Tress(lambda t: 0, lambda t: 24 * dome(t) * taper(t, 0.16, 0.42), 0.42)
-    hook = path(tapered("M-14 22C30 14 40-26 12-34C-14-40-24-12-2-10", 17), grey(ROOT_GREY), grey(0.25), 1.2)
-    coils = [placed(t, coil()) for t in COIL_HEIGHTS]
-    return rooted(hair(crown, lambda t: ROOT_GREY, [], 0), placed(0.83, hook), reversed(coils))
+    root = Tress(lambda t: 0, lambda t: 24 * dome(t) * taper(t, 0.16, 0.42), 0.42)
+    loose_end = path(tapered("M-14 36C34 20 30-26 0-26C-26-26-26 8-4 6C4 5 6-4 2-8", 15), grey(0.9),
+                     grey(GROOVE_GREY), 1.6)
+    return rooted(path(root.outline(), grey(ROOT_GREY)), placed(0.8, -1, 19, loose_end),
+                  [placed(*place, curl()) for place in reversed(CURLS)])
