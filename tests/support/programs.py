@@ -13,7 +13,8 @@ PATIENCE = 60  # Seconds; only a failing test waits this long.
 def environment(**more):
     """With no display and no sound card, unless `more` says otherwise."""
     unwanted = ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER")
-    return {name: value for name, value in os.environ.items() if name not in unwanted} | {"SDL_AUDIODRIVER": "dummy"} | more
+    kept = {name: value for name, value in os.environ.items() if name not in unwanted}
+    return kept | {"SDL_AUDIODRIVER": "dummy"} | more
 
 
 def run(*command, script="", **variables):

@@ -13,7 +13,8 @@ class Drive(ProgramTest):
         return [json.loads(line) for line in result.stdout.splitlines()]
 
     def test_prints_events_nodes_and_stats_and_saves_a_shot(self):
-        script = f"wait 5\ntap 631 605\nwait 4\nopen CarDecoView\nnodes\nstats\nshot {self.data}/a shot.png\nopen LoadingVideo"
+        script = "\n".join(["wait 5", "tap 631 605", "wait 4", "open CarDecoView", "nodes", "stats",
+                            f"shot {self.data}/a shot.png", "open LoadingVideo"])
         lines = self.lines(script, "--size", "360x640", "--data-dir", self.data)
         for event in ({"t": 0, "music": "music.mp3"}, {"t": 2, "scene": "MainScreen"},
                       {"t": 0, "saved": "TotalCoin", "value": 0}, {"t": 0, "host": "requestFullScreenAd"}):
