@@ -1,10 +1,10 @@
 """The hall in which both of the couple are dressed, with the list's panel and the coin shop's popup."""
 from art.kit import (BLOSSOM, BRASS, CREAM, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, ICONS, INK, IVORY, LEAF, MAROON, PINK,
-                     PLUM, POLISHED, RUBY, SAFFRON, SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, bell, border, box,
-                     canvas, clipped, coin, cusped_arch, dot, faded, gem, glow, gradient, halo, hanging_string, icon,
-                     kalash, lace_mandala, lattice, lettering, mirrored, oval, panel, path, pearls, petal, picture,
-                     pill_button, pillar, piping, posy, rounded, scalloped, shadow, spread, strewn, stroke, strung,
-                     swags, twinkles)
+                     PLUM, POLISHED, RUBY, SAFFRON, SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, awning, bell, border,
+                     box, canvas, carpet, clipped, coin, cusped_arch, dot, faded, gem, glow, gradient, halo,
+                     hanging_string, icon, kalash, lace_mandala, lattice, lettering, mirrored, oval, panel, path,
+                     pearls, petal, picture, pill_button, pillar, piping, posy, rounded, scalloped, shadow, spread,
+                     strewn, stroke, strung, swags, tall_picture, twinkles)
 
 MIDDLE = 372  # Between where the bride stands and where the groom does.
 FLOOR = 812
@@ -72,7 +72,7 @@ def hall():
             mirrored(pillar(MIDDLE - 262, 318, FLOOR + 14, 42), about=MIDDLE),
             mirrored(string, about=384), swags(-12, 780, 22, 6, 30, 11),
             mirrored(shadow(52, 972, 48, 10), kalash(52, 972, 96), about=384),
-            strewn(10, 890, 748, 100, 30, petals, 3), dais())
+            strewn(10, 890, 748, 100, 30, petals, 3), dais(), awning(WALL, "temple"), carpet(WALL, "temple"))
 
 
 def list_panel():
@@ -117,7 +117,7 @@ def back_arrow():
 
 
 def assets():
-    yield SCENE.picture("BoyDP_BG.png", hall)
+    yield tall_picture("BoyDP_BG.png", hall)
     yield canvas("SubToolPanel.png", PANEL_SIZE, list_panel)
     yield picture("PriceBox.png", (104, 38), price_box)
     yield POPUP.picture("EarnMorePopup.png", earn_more_popup)

@@ -6,9 +6,9 @@ from art.ceremony.furnishings import (bamboo, banana_leaf, banana_plant, drape, 
                                       wound)
 from art.ceremony.scenery import (FLOOR, balustrade, band, dais, ground, hedge, hills, night_sky, palace, palm,
                                   sky, temple_tower, water)
-from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD, GOLD_LIGHT, HEADROOM, INK, IVORY, LEAF,
+from art.kit import (AMETHYST, BLOSSOM, BRASS, CLAY, CORAL, DROP, EMERALD, GOLD, GOLD_LIGHT, HEADROOM, IVORY, LEAF,
                      MAGENTA, MIDNIGHT, PEACOCK, PINK, PLUM, RUBY, SAFFRON, SAPPHIRE, SCARLET, SKY, TURMERIC, WHITE,
-                     WOOD, Tone, at, bell, blossom, border, box, brooch, cusped_arch, dot, glow, gradient,
+                     WOOD, Tone, at, awning, bell, blossom, border, box, brooch, cusped_arch, dot, glow, gradient,
                      hanging_string, holed, jasmine_string, join, lace_mandala, lattice, lily_pad, lotus, marigold,
                      mirrored, path, pattern, pearls, pillar, piping, posy, rose, sag, shadow, spread, stroke, swags,
                      tassel, toran)
@@ -180,13 +180,4 @@ def venue(number):
 def tall_venue(number):
     """The venue as far as a tall phone sees: under an awning of its trim's colour, and with cloth behind the shelf."""
     _, trim, motif, _ = VENUES[number - 1].dais
-    pleats = (box(x, -HEADROOM, 64, HEADROOM, 0, trim.silk) for x in range(-384, 384, 64))
-    return join(band(1020, 1024 + HEADROOM, PLUM.dark), venue(number), pleats,
-                band(-HEADROOM, 0, gradient(INK + "66", INK + "00")), band(-HEADROOM, 0, lattice("#ffffff22", 64)),
-                swags(-384, 384, -290, 4, 50, 11), border("M-400-12H400", 28, trim, motif))
-
-
-def canopy(number=1):
-    """The canopy on its dais, without the view, in the same frame. A couple stands on about y = 750."""
-    place = VENUES[number - 1]
-    return join(dais(*place.dais), place.canopy())
+    return band(1020, 1024 + HEADROOM, PLUM.dark), venue(number), at(-384, 0, awning(trim, motif))

@@ -4,8 +4,8 @@ from art.hair_garland.braids import BRAIDS
 from art.hair_garland.ornaments import ORNAMENTS
 from art.hair_garland.rings import RINGS
 from art.hair_garland.room import dressing_room, lamplight
-from art.kit import (AMETHYST, GILT, GOLD_LINE, INK, PEACOCK, PINK, SCENE, TALL_SCENE_SIZE, WHITE, at, clipped, dot,
-                     drop_shadowed, gradient, picture, rosette)
+from art.kit import (AMETHYST, GILT, GOLD_LINE, INK, PEACOCK, PINK, SCENE, WHITE, at, box, clipped, dot, drop_shadowed,
+                     gradient, picture, rosette, tall_picture)
 
 GIRL = SCENE.child((384, 432.84), (768, 1100))
 BUN = SCENE.child((384, 813.77), (190, 180))
@@ -31,6 +31,11 @@ def layer(category, variant):
     return at(*origin, drop_shadowed(variants[variant - 1](), drop=2, blur=1.5))
 
 
+def girl_behind_shelf():
+    """She ends where the shelf still hides her on the tallest phone."""
+    return clipped(box(0, 0, 768, 1024 + 10, 0, INK), figure.girl())
+
+
 def bun():
     return at(*figure.BUN_CENTRE, figure.bun())
 
@@ -49,9 +54,9 @@ def thumb(tone, draw):
 
 
 def assets():
-    yield picture("Gajara_NewBG.png", TALL_SCENE_SIZE, dressing_room, centre=(384, 512))
+    yield tall_picture("Gajara_NewBG.png", dressing_room)
     yield SCENE.picture("GajaraV_Transparent.png", lamplight)
-    yield GIRL.picture("GajaraV_Girl.png", figure.girl)
+    yield GIRL.picture("GajaraV_Girl.png", girl_behind_shelf)
     yield BUN.picture("GajaraV_Ambodo.png", bun)
     for category, ((frame, variants, _), look) in enumerate(zip(LAYERS, THUMBS), 1):
         yield picture(f"GajaraV_MainThumb_{category}.png", THUMB_SIZE, thumb, *look)

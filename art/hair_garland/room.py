@@ -1,8 +1,8 @@
 """The dressing room. Its window is bright, so that dark hair stands out against it."""
 from art.kit import (BLOSSOM, BRASS, GOLD, GOLD_LINE, HEADROOM, IVORY, PINK, POLISHED, RUBY, SAFFRON, TURMERIC, WHITE,
                      WOOD, Tone, archway, at, border, box, clipped, cusped_arch, dot, glow, gradient, hanging_string,
-                     lattice, leaf, marigold, mirrored, oval, path, piping, rose, shadow, spread, strewn, stroke, swags,
-                     tassel, twinkles)
+                     lattice, leaf, marigold, mirrored, oval, path, piping, pleated_cloth, rose, shadow, spread, strewn,
+                     stroke, swags, tassel, twinkles)
 from art.kit.creatures import cloud
 
 FLOOR_Y = 800
@@ -55,7 +55,8 @@ def dressing_room():
             box(0, FLOOR_Y, 768, 224 + HEADROOM, 0, gradient("#d9a67e", (0.4, "#f3d3ab"), "#f3d3ab")),
             border(f"M0 {FLOOR_Y - 12}H768", 26, CURTAIN),
             mirrored(_curtain(), hanging_string(156, 186, 130, 10), about=384),
-            at(92, 700, _stand(roses)), at(676, 700, _stand(marigolds)))
+            at(92, 700, _stand(roses)), at(676, 700, _stand(marigolds)),
+            pleated_cloth(1024, RUBY))
 
 
 def lamplight():

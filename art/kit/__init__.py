@@ -4,6 +4,7 @@ from art.kit.borders import *
 from art.kit.curves import *
 from art.kit.flowers import *
 from art.kit.frames import *
+from art.kit.headroom import *
 from art.kit.ornaments import *
 from art.kit.palette import *
 from art.kit.svg import *

@@ -8,9 +8,9 @@ from art.common import CAMERA_LENS
 from art.groom import dressed_groom
 from art.hair_garland import finished_garland
 from art.kit import (AMETHYST, BLOSSOM, CORAL, EMERALD, GILT, GOLD_LIGHT, GOLD_LINE, INK, IVORY, PEACOCK, PINK, RUBY,
-                     SAFFRON, SCENE, SKY, SLAB_FONT, WHITE, Tone, at, bell, box, clipped, coin, diya, dot, faded, glow,
-                     gradient, hanging_string, icon, lace_mandala, lattice, lettering, mirrored, path, petal, picture,
-                     round_button, rounded, strewn, swags)
+                     SAFFRON, SKY, SLAB_FONT, WHITE, Tone, at, awning, bell, box, carpet, clipped, coin, diya, dot,
+                     faded, glow, gradient, hanging_string, icon, lace_mandala, lattice, lettering, mirrored, path,
+                     petal, picture, round_button, rounded, strewn, swags, tall_picture)
 from art.kit.creatures import peacock
 from art.menus.couple import newlyweds
 from art.palanquin import finished_palanquin
@@ -28,7 +28,8 @@ def backdrop():
             faded(0.2, lace_mandala(384, 500, 400, GOLD_LIGHT, 24, 0.35)), strewn(20, 880, 728, 110, 22, petals, 5),
             mirrored(hanging_string(22, 20, 250, 9, pendant=bell(0, 0, 30)), lamp, at(112, 1022, peacock(), scale=0.92),
                      about=384),
-            glow(384, 972, 90, opacity=0.4), diya(384, 1002, 32), swags(-12, 780, 22, 5, 34, 11))
+            glow(384, 972, 90, opacity=0.4), diya(384, 1002, 32), swags(-12, 780, 22, 5, 34, 11),
+            awning(WALL), carpet(WALL))
 
 
 def ceremony():
@@ -75,7 +76,7 @@ def mini_games_button():
 
 
 def assets():
-    yield SCENE.picture("LS_BG.png", backdrop)
+    yield tall_picture("LS_BG.png", backdrop)
     yield picture("Lvl_MGBtn.png", (104, 104), mini_games_button)
     for step, (name, tone, draw) in enumerate(STEPS, 1):
         yield picture(name, THUMB_SIZE, thumb, step, tone, draw)

@@ -2,30 +2,30 @@
 from art.ceremony.canopies import venue
 from art.ceremony.furnishings import flower_bank
 from art.common import GO_GREEN
-from art.kit import (AMETHYST, BLOSSOM, GILT, GOLD_LIGHT, GOLD_LINE, INK, IVORY, PEACOCK, PINK, PLUM, RUBY, SAFFRON,
-                     SCENE, SKY, TURMERIC, WHITE, Tone, arc, at, border, box, clipped, dot, faded, glow, gold_star,
-                     gradient, halo, heart, icon, join, lace_mandala, lettering, lotus, mandala, mirrored, path,
-                     peacock_feather, pearls, petal, picture, posy, round_button, scalloped, strewn, stroke, swags,
-                     twinkles)
+from art.kit import (AMETHYST, BLOSSOM, GILT, GOLD_LIGHT, GOLD_LINE, HEADROOM, INK, IVORY, PEACOCK, PINK, PLUM, RUBY,
+                     SAFFRON, SCARLET, SKY, TURMERIC, WHITE, Tone, arc, at, awning, border, box, clipped, dot, faded,
+                     glow, gold_star, gradient, halo, heart, icon, join, lace_mandala, lettering, lotus, mandala,
+                     mirrored, path, peacock_feather, pearls, petal, picture, posy, round_button, scalloped, strewn,
+                     stroke, swags, tall_picture, twinkles)
 from art.menus.couple import newlyweds
 
-TERRACE = 704  # A tall phone mirrors all below this, so the couple end here.
+TERRACE = 790
 SPEAKER = "M-20-7H-12L-1-16V16L-12 7H-20Z"
 
 
 def terrace():
-    """A bank of roses before the couple, and half a rangoli, which a tall phone's mirror makes whole."""
+    """A bank of roses before the couple, and a rangoli of which only a tall phone sees the whole."""
     petals = [petal(0, 0, 8, tone) for tone in (PINK, TURMERIC, BLOSSOM)]
-    carpet = box(0, TERRACE, 768, 1024 - TERRACE, 0, gradient(PEACOCK.dark, PEACOCK.light))
-    return (carpet, clipped(carpet, faded(0.3, lace_mandala(384, 1024, 300, GOLD_LIGHT, 24, 0.4))),
-            strewn(130, 790, 600, 200, 22, petals, 4), mandala(384, 1024, 190, (RUBY, SAFFRON, AMETHYST), 16),
+    floor = box(0, TERRACE, 768, 1024 + HEADROOM - TERRACE, 0, gradient(PEACOCK.dark, PEACOCK.light, PEACOCK.dark))
+    return (floor, clipped(floor, faded(0.3, lace_mandala(384, 1070, 300, GOLD_LIGHT, 24, 0.4))),
+            strewn(130, 880, 600, 420, 30, petals, 4), mandala(384, 1070, 190, (RUBY, SAFFRON, AMETHYST), 16),
             border(f"M-20 {TERRACE + 22}H790", 40, RUBY), swags(-10, 778, TERRACE + 42, 5, 30, 11),
             flower_bank(f"M-20 {TERRACE - 10}H790", 27, (PINK, IVORY, RUBY, BLOSSOM)))
 
 
 def backdrop():
     return (at(384, 0, venue(1)), glow(330, 520, 300, "#fffbe0", 0.5), at(316, 462, newlyweds(122), scale=0.84),
-            terrace())
+            terrace(), awning(SCARLET))
 
 
 def title():
@@ -80,7 +80,7 @@ def rays():
 
 
 def assets():
-    yield SCENE.picture("MS_BG.png", backdrop)
+    yield tall_picture("MS_BG.png", backdrop)
     yield picture("MS_Title.png", (520, 280), title, centre=(0, -4))
     yield picture("MS_playbtn.png", (180, 180), play_button)
     yield picture("MS_rays.png", (420, 420), rays)

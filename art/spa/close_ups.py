@@ -28,6 +28,7 @@ HER_BUN = (
     Lock("M60-280C116-330 70-386 0-384", "M10-276C50-310 40-360 0-384", .5, 4),
     Lock("M-24-276C-66-316-44-372 6-384", "M26-276C62-316 50-366 6-384", .55, 5),
 )
+ABOVE_SHELF = "M-500 0H500V600H-500Z"  # The robe ends behind the shelf, so that a tall phone shows none of it below.
 
 
 def robe(tone, trim, motif, print_):
@@ -39,7 +40,7 @@ def robe(tone, trim, motif, print_):
              clipped(ROBE_OUTLINE, haze(ROBE_OUTLINE, 60, tone.dark, .8, layers=12), folds),
              path(ROBE_OUTLINE, line=tone.line, width=3))
     under_lapel = clipped("M-200 200H10V440H-200Z", flipped(lapel[1]))
-    return holed(NECKLINE, cloth), under_lapel, clipped(ROBE_OUTLINE, lapel[0]), lapel[1]
+    return clipped(ABOVE_SHELF, holed(NECKLINE, cloth), under_lapel, clipped(ROBE_OUTLINE, lapel[0]), lapel[1])
 
 
 def chest(skin):

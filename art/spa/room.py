@@ -1,9 +1,9 @@
 """The room, and the shelf that the tools stand on."""
 from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GILT, GOLD, GOLD_LIGHT, GOLD_LINE, HEADROOM, INK, IVORY, PINK,
-                     POLISHED, RUBY, SAFFRON, SCENE_SIZE, TALL_SCENE_SIZE, WHITE, Tone, arc, at, bell, border, box,
-                     canvas, diya, dot, faded, flipped, glow, gradient, hanging_string, icon, jasmine, lace_mandala,
-                     lattice, lotus, mango_leaf, mirrored, path, pearl, petal, picture, piping, ring, rosette,
-                     round_button, scalloped, shadow, spread, stroke, strung, swags, twinkles)
+                     POLISHED, RUBY, SAFFRON, SCENE_SIZE, WHITE, Tone, arc, at, bell, border, box, canvas, diya, dot,
+                     faded, flipped, glow, gradient, hanging_string, icon, jasmine, lace_mandala, lattice, lotus,
+                     mango_leaf, mirrored, path, pearl, petal, picture, piping, ring, rosette, round_button, scalloped,
+                     shadow, spread, stroke, strung, swags, tall_picture, twinkles)
 
 WIDTH, HEIGHT = SCENE_SIZE
 MIDDLE = WIDTH / 2
@@ -94,6 +94,6 @@ def page_arrow():
 
 
 def assets():
-    yield picture("SpaBG.png", TALL_SCENE_SIZE, room, centre=(MIDDLE, HEIGHT / 2))
+    yield tall_picture("SpaBG.png", room)
     yield canvas("GajaraV_Panel.png", SHELF_SIZE, shelf)
     yield picture("Next.png", (80, 80), page_arrow)

@@ -25,6 +25,13 @@ enum { kBackgroundHand, kCameraHand };
 /// The ritual steps of the ceremony that leave something to be seen.
 enum { kGarlandsStep = 2, kKnotStep, kMangalsutraStep, kSindoorStep };
 
+std::string backgroundImage(int number) {
+    return formatted("PS_Bg_%d.png", number);
+}
+int after(int background) {
+    return background % kBackgrounds + 1;
+}
+
 void showAfterStep(Sprite* item, int step) {
     item->setVisible(WeddingItmMaintain[step] == 1);
 }
@@ -44,7 +51,8 @@ ScenePtr PhotoShootView::createScene() {
 
 void PhotoShootView::init() {
     audio().stopAllEffects();
-    backgroundSprite = createSpriteBG(*this, "PS_Bg_1.png", screenCentre());
+    backgroundSprite = createSpriteBG(*this, backgroundImage(bgIndex), screenCentre());
+    prefetchNextBackground();
     backBtn = createSprite(*this, "BackBtn.png", {65, topRowY()});
     bgButton = createSprite(*this, "PhotoShootBtn.png", {oriented(964, 708), topRowY()}, kControlsZ);
     lock(*bgButton);
@@ -100,9 +108,15 @@ void PhotoShootView::stepBackground() {
     bgButton->run(pressBounce(0.3f));
     setParticle(*this, screenCentre(), kBigShower);
     handIndicators[kBackgroundHand]->setVisible(false);
-    bgIndex = bgIndex % kBackgrounds + 1;
+    bgIndex = after(bgIndex);
     backgroundSprite->run(delay(0.5f));
-    setImageBG(*backgroundSprite, formatted("PS_Bg_%d.png", bgIndex));
+    setImageBG(*backgroundSprite, backgroundImage(bgIndex));
+    textures().dropUnused();
+    prefetchNextBackground();
+}
+
+void PhotoShootView::prefetchNextBackground() {
+    comingBackground = textures().prefetch(backgroundImage(after(bgIndex)));
 }
 
 void PhotoShootView::takePicture() {
@@ -126,6 +140,7 @@ void PhotoShootView::CapturePhoto() {
     const std::string path = writablePath(kPhotoFile);
     logLine(path);
     textures().clear();  // or the preview would get the last picture of this name
+    prefetchNextBackground();
     textures().prefetch(path);
     photoPreview->setImage(path);
     photoPreview->setScale(0.06f, 0.035f);

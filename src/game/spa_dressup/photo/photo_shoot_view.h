@@ -21,6 +21,7 @@ private:
     void onTouchesBegan(const Touch& touch) override;
     void leave();
     void stepBackground();
+    void prefetchNextBackground();
     void takePicture();
     void CapturePhoto();
     void showCamera(bool shown);
@@ -31,6 +32,8 @@ private:
     Sprite* backBtn = nullptr;
     Sprite* bgButton = nullptr;
     int bgIndex = 1;
+    /// Decoded ahead of the tap.
+    TexturePtr comingBackground;
     /// One points at `bgButton` and one at the camera, each until that has been used.
     std::array<Sprite*, 2> handIndicators{};
     Node* flashLayer = nullptr;
