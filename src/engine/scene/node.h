@@ -55,7 +55,6 @@ public:
     float scaleY() const { return scale_.y; }
     void setScale(float scale) { setScale(scale, scale); }
     void setScale(float x, float y) { change(scale_, {x, y}); }
-    void setScaleX(float x) { setScale(x, scale_.y); }
     void setScaleY(float y) { setScale(scale_.x, y); }
     /// In degrees, clockwise.
     float rotation() const { return rotation_; }

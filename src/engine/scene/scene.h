@@ -27,7 +27,6 @@ public:
     void push(SceneMaker next, float fadeSeconds = 0) { ask({Move::push, std::move(next), fadeSeconds}); }
     void replaceWith(SceneMaker next, float fadeSeconds = 0) { ask({Move::replace, std::move(next), fadeSeconds}); }
     void pop() { ask({Move::pop, nullptr, 0}); }
-    bool isLeaving() const { return leaving_; }
 
     /// Switches every touch and key listener. The switch is the scene's own, so none can leave the game deaf.
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
