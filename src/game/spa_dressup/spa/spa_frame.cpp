@@ -84,7 +84,9 @@ void SpaFrame::takeTool(int index) {
 
     if (tool().kind == ToolKind::brush) face->startMask(tool().mask);
     if (tool().effect == Effect::none) return;
-    loopSoundId = audio().loopEffect(tool().loopSound);
+    // The steamer's loop is the exclusive effect.
+    EffectId& loop = tool().effect == Effect::steam ? SFX : loopSoundId;
+    loop = audio().loopEffect(tool().loopSound);
     const Vec2 offset = tool().kind == ToolKind::shower ? tool().effectOffset : Vec2{};
     effects[tool().effect]->setPosition(toolSprite().position() + offset);
     effects[tool().effect]->restart();
