@@ -1,5 +1,7 @@
 #include <fstream>
+#include <thread>
 
+#include "game/shell/bridge.h"
 #include "tests/support/game_test.h"
 
 namespace test {
@@ -29,6 +31,15 @@ TEST_F(StartUp, ALaterLaunchKeepsWhatWasSaved) {
     EXPECT_THAT(named(Event::Kind::saved), ElementsAre("userEnterInGameCount", "AdScaleRatio", "userEnterInGameCount"));
     EXPECT_EQ(savedInt("TotalCoin"), 350);
     EXPECT_EQ(savedInt("userEnterInGameCount"), 3);
+}
+
+TEST_F(StartUp, TheExitCallBackStopsTheGameAndNoLaterWriteReachesTheSave) {
+    launch();
+    game::addCoin(350);
+    std::thread(game::callBackOnKeyBack).join();
+    EXPECT_TRUE(director().hasEnded());
+    game::addCoin(0);  // the frame that was under way
+    EXPECT_EQ(savedInt("TotalCoin"), 350);
 }
 
 TEST_F(StartUp, PlaysOnInADataFolderThatCannotBeWritten) {

@@ -168,6 +168,17 @@ TEST_F(Dressup, AListThatIsClosedWhileItSlidesInStaysClosed) {
     tapOn("MakeupButtonThumb.png");
     wait(2);
     EXPECT_FALSE(isInSight("SubToolPanel.png"));
+
+    // The other way round, the dresses are still on their way when the back arrow appears.
+    enter(kBride, 0);
+    tapOn("MakeupButtonThumb.png");
+    wait(0.62);
+    tapOn("DressupButtonThumb.png");
+    waitUntil([&] { return isInSight("BackArrow.png"); });
+    ASSERT_TRUE(isInSight("SubToolPanel.png"));
+    tapOn("BackArrow.png");
+    wait(2);
+    EXPECT_FALSE(isInSight("SubToolPanel.png"));
 }
 
 TEST_F(Dressup, MakeupButtonsOpenMakeupWhateverWasTappedOnTheWay) {
