@@ -14,7 +14,7 @@ public:
 
     /// A scene became the top one: at the start of its fade, and again when it is uncovered.
     virtual void sceneShown(const std::string& /*name*/) {}
-    /// A flush put this value on disk.
+    /// A flush put this value on disk, or has set out to in the background.
     virtual void valueSaved(const std::string& /*key*/, const StoredValue& /*value*/) {}
     virtual void assetMissing(const std::string& /*name*/) {}
 };

@@ -67,8 +67,7 @@ void Store::set(const std::string& key, StoredValue value) {
     if (std::ranges::find(unsavedKeys_, key) == unsavedKeys_.end()) unsavedKeys_.push_back(key);
 }
 
-bool Store::flush() {
-    const std::scoped_lock lock(mutex_);
+bool Store::writeFile() {
     if (closed_) return false;
 
     json object = json::object();
@@ -80,8 +79,12 @@ bool Store::flush() {
     // A full disk stays full: say so once, not at every coin.
     if (error && error != lastFailure_) logLine("cannot save " + file_.string() + ": " + error.message());
     lastFailure_ = error;
-    if (error) return false;
+    return !error;
+}
 
+bool Store::flush() {
+    const std::scoped_lock lock(mutex_);
+    if (!writeFile()) return false;
     for (const std::string& key : std::exchange(unsavedKeys_, {})) observer_.valueSaved(key, values_.at(key));
     return true;
 }
@@ -89,6 +92,22 @@ bool Store::flush() {
 bool Store::save(const std::string& key, StoredValue value) {
     set(key, value);
     return flush();
+}
+
+void Store::saveInBackground(const std::string& key, StoredValue value) {
+    {
+        const std::scoped_lock lock(mutex_);
+        values_[key] = value;
+        if (!lastFailure_) observer_.valueSaved(key, value);
+    }
+    backgroundSave_ = std::async(std::launch::async, [this] {
+        const std::scoped_lock lock(mutex_);
+        writeFile();
+    });
+}
+
+void Store::waitForBackgroundSave() const {
+    if (backgroundSave_.valid()) backgroundSave_.wait();
 }
 
 void Store::close() {

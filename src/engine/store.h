@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,6 +27,10 @@ public:
     bool flush();
     /// Sets and flushes.
     bool save(const std::string& key, StoredValue value);
+    /// Sets, and starts the flush on another thread: for what is saved in the middle of fast play, where a frame
+    /// can't wait for the disk. These two are for the engine's thread alone.
+    void saveInBackground(const std::string& key, StoredValue value);
+    void waitForBackgroundSave() const;
 
     /// Waits for a flush under way and allows no other, so that the process may end at once.
     void close();
@@ -34,6 +39,7 @@ private:
     template <class T>
     T get(const std::string& key) const;
     void load();
+    bool writeFile();
     std::error_code moveUnreadableAside();
 
     Files& files_;
@@ -48,6 +54,8 @@ private:
     std::error_code lastFailure_;
     bool unreadableInPlace_ = false;
     bool closed_ = false;
+    /// Last, so that it is waited for before the rest goes.
+    std::future<void> backgroundSave_;
 };
 
 }  // namespace engine

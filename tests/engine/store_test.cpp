@@ -102,6 +102,17 @@ TEST_F(Saving, AFullDiskIsReportedOnceAndLosesNothing) {
     EXPECT_EQ(open().getInt("coins"), 3);
 }
 
+TEST_F(Saving, ABackgroundSaveNeverUndoesALaterOneAndOutlivesNoStore) {
+    for (int round = 1; round <= 20; ++round) {
+        Store store = open();
+        store.saveInBackground("tally", round);
+        store.save("coins", round);
+        store.saveInBackground("tally", -round);
+    }
+    EXPECT_EQ(open().getInt("coins"), 20);
+    EXPECT_EQ(open().getInt("tally"), -20);
+}
+
 TEST_F(Saving, IsSafeFromSeveralThreads) {
     Store store = open();
     {

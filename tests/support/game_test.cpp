@@ -41,6 +41,11 @@ MATCHER_P2(PixelNear, expected, tolerance, "") {
 struct SaveFile {
     explicit SaveFile(const std::filesystem::path& folder) : store(files, folder / "save.json", nobody) {}
 
+    static SaveFile onceWritten(const std::filesystem::path& folder) {
+        Engine::withCurrent([](Engine& running) { running.store().waitForBackgroundSave(); });
+        return SaveFile(folder);
+    }
+
     DiskFiles files;
     Observer nobody;
     Store store;
@@ -88,7 +93,7 @@ void GameTest::launchInto(const std::string& sceneClass, HarnessOptions options,
 }
 
 void GameTest::givenSave(const std::map<std::string, StoredValue>& values) {
-    SaveFile save(dataFolder());
+    SaveFile save = SaveFile::onceWritten(dataFolder());
     save.store.set(game::key::kLaunchedBefore, true);
     for (const auto& [key, value] : values) save.store.set(key, value);
     ASSERT_TRUE(save.store.flush());
@@ -154,10 +159,10 @@ int GameTest::timesHeard(const std::string& sound) const {
 }
 
 int GameTest::savedInt(const std::string& key) {
-    return SaveFile(dataFolder()).store.getInt(key);
+    return SaveFile::onceWritten(dataFolder()).store.getInt(key);
 }
 bool GameTest::savedBool(const std::string& key) {
-    return SaveFile(dataFolder()).store.getBool(key);
+    return SaveFile::onceWritten(dataFolder()).store.getBool(key);
 }
 
 Names GameTest::takeMissingAssets() {

@@ -14,9 +14,14 @@ constexpr int kEmojiCoins = 10;
 
 /// The basket's tag. It catches only while it is held.
 enum { kLetGo, kHeld };
+constexpr int kObjectPictures = 10;
 constexpr int kCatchCoins = 5;
 constexpr int kShortestFall = 2;
 constexpr Size kCatchArea{20, 10};
+
+std::string objectImage(int number) {
+    return formatted("MG2_Object_%d.png", number);
+}
 
 bool isOnFloor(const Node& object) {
     return object.position().y > 10 && object.position().y < 40;
@@ -106,6 +111,8 @@ void MiniGame1::bringBasket() {
     basket = createSprite(*this, "MG2_Basket_1.png", {screenCentre().x, 140}, kPlayZ);
     createSprite(*basket, "MG2_Basket_2.png", centreOf(*basket), kPlayZ);
     lock(*basket);
+    for (int number = 1; number <= kObjectPictures; ++number)
+        objectPictures.push_back(textures().picture(objectImage(number)));
 
     const auto letThingsFall = [this] {
         createObject();
@@ -124,7 +131,7 @@ void MiniGame1::SpeedUpdate() {
 }
 
 void MiniGame1::createObject() {
-    Sprite& object = addObject(formatted("MG2_Object_%d.png", dice().between(1, 10)), 1400);
+    Sprite& object = addObject(objectImage(dice().between(1, kObjectPictures)), 1400);
     const auto seconds = static_cast<float>(fallTime);
     object.run(sequence(moveTo(seconds, {object.position().x, -200}), fadeOut(0)));
     object.run(rotateBy(seconds, randomFloat(50, 300)));

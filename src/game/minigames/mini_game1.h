@@ -42,6 +42,8 @@ private:
     Sprite* basket = nullptr;
     /// In seconds, for objects to come.
     int fallTime = 5;
+    /// Decoded before the play starts.
+    std::vector<TexturePtr> objectPictures;
 };
 
 }  // namespace game

@@ -49,7 +49,7 @@ void MiniGameFrame::winCoins(int coins) {
     CountGetCoin += coins;
     topPanel->showCoins(CountGetCoin);
     collectCoinMG += coins;
-    store().save(key::kMiniGameCoins, collectCoinMG);
+    store().saveInBackground(key::kMiniGameCoins, collectCoinMG);
 }
 
 void MiniGameFrame::loseCoins(int coins) {
