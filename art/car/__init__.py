@@ -7,7 +7,7 @@ from art.car.measures import BONNET_Y, ROOF_Y
 from art.car.models import MODELS
 from art.car.ribbons import RIBBONS
 from art.kit import AMETHYST, PEACOCK, PINK, SAFFRON, at
-from art.procession.stage import STAGE, centred, thumbnail
+from art.procession.stage import STAGE, TALL_STAGE, centred, thumbnail
 from art.procession.trimmings import bow
 
 CAR_FRAME = STAGE.child((384, 462), (760, 820))
@@ -46,7 +46,7 @@ def _flower_sample():
 
 
 def assets():
-    yield STAGE.picture("CarView_BG.png", drive)
+    yield TALL_STAGE.picture("CarView_BG.png", drive)
     samples = ((PEACOCK, _paint_sample), (AMETHYST, _roof_sample), (SAFFRON, _ribbon_sample), (PINK, _flower_sample))
     for number, (tone, sample) in enumerate(samples, 1):
         yield thumbnail(f"CarView_MainThumb_{number}.png", THUMBNAIL_SIZE, tone, sample)

@@ -1,5 +1,5 @@
 """The sunny courtyard in which the palanquin waits."""
-from art.kit import (BLOSSOM, CORAL, CREAM, PEACOCK, TURMERIC, Tone, at, blossom, box, faded, glow, gradient,
+from art.kit import (BLOSSOM, CORAL, CREAM, PEACOCK, TURMERIC, Tone, at, blossom, box, carpet, faded, glow, gradient,
                      lace_mandala, mirrored, oval, sag)
 from art.kit.creatures import cloud
 from art.procession.scenery import arcade, dome, paving, shrub, sky, tower
@@ -29,5 +29,5 @@ def courtyard():
     flags = mirrored(bunting(sag((14, 84), (400, 112), 34), 30, (CORAL, TURMERIC, PEACOCK, BLOSSOM)))
     return (sky(WALL_FOOT, "#79c8ee", "#c4ebf6", "#fff4dc", "#ffe9c8"), glow(0, 330, 330, CREAM, 0.8),
             cloud(-220, 226, 74), cloud(236, 206, 58), cloud(60, 176, 40, opacity=0.5), faded(0.75, flags),
-            _buildings(),
-            _floor())
+            cloud(-170, -40, 62, opacity=0.6), cloud(200, -250, 80, opacity=0.6),
+            _buildings(), _floor(), at(-384, 0, carpet(CORAL)))

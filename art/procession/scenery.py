@@ -1,13 +1,15 @@
 """Palace and garden pieces for the backgrounds, in muted colours so that the vehicles stand out."""
-from art.kit import (GOLD, Tone, arc, at, box, cusped_arch, dot, gradient, join, mirrored, path, reused, scalloped,
-                     spread, strewn, stroke)
+from art.kit import (GOLD, HEADROOM, Tone, arc, at, box, cusped_arch, dot, gradient, join, mirrored, path, reused,
+                     scalloped, spread, strewn, stroke)
 
 ONION_DOME = "M-42 0C-66-26-48-56-20-68Q-4-75 0-86Q4-75 20-68C48-56 66-26 42 0Z"
 GARDEN_GREEN = Tone("#93cf8c", "#4b9a70")
 
 
 def sky(bottom, *colours):
-    return box(-384, 0, 768, bottom, 0, gradient((0.06, colours[0]), *zip(spread(0.4, 1, 3), colours[1:])))
+    """Reaches up through the headroom in its first colour."""
+    return (box(-384, -HEADROOM, 768, HEADROOM + 1, 0, colours[0]),
+            box(-384, 0, 768, bottom, 0, gradient((0.06, colours[0]), *zip(spread(0.4, 1, 3), colours[1:]))))
 
 
 def dome(x, y, r, stone):
@@ -53,7 +55,7 @@ def cypress(x, y, height, tone=GARDEN_GREEN):
 
 
 def paving(horizon, vanishing_y, colour, spacing):
-    """The joints of a floor that runs from `horizon` to the foot of the scene, fading so that it can be mirrored."""
+    """The joints of a floor that runs from `horizon` to the foot of the scene, fading out on its way."""
     fade = gradient(colour, (0.55, colour), colour + "00", between=((0, horizon), (0, 1000)))
     widening = (1024 - vanishing_y) / (horizon - vanishing_y)
     receding = (f"M{i * spacing} {horizon}L{i * spacing * widening} 1024" for i in range(-7, 8))
