@@ -72,6 +72,7 @@ double measurePhoto(Harness& game) {
     game.down({412, 205});
     const double milliseconds = shooting.milliseconds();
     game.up();
+    close(game);
     return milliseconds;
 }
 
@@ -88,17 +89,18 @@ int main(int argc, char** argv) try {
     Harness game(application, {.dataFolder = data.path(), .draw = true}, [](const Event&) {});
     game.step();
     const double firstFrameMs = launch.milliseconds();
+    const double photoMs = measurePhoto(game);  // before any other, since the first is the slowest
 
     std::puts(
         "| scene | open, ms | floor, ms | at rest, ms | x floor | draw calls "
         "| busiest p99, ms | x floor | draw calls | logic p99, ms |\n|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|");
     for (const Workload& workload : workloads()) benchmark(game, workload);
 
-    const double photoMs = measurePhoto(game);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("\nFirst frame %.0f ms after launch; a photo holds its frame for %.0f ms; peak memory %ld MB.\n",
-                firstFrameMs, photoMs, usage.ru_maxrss / 1024);
+    std::printf(
+        "\nFirst frame %.0f ms after launch; the first photo holds its frame for %.0f ms; peak memory %ld MB.\n",
+        firstFrameMs, photoMs, usage.ru_maxrss / 1024);
     return 0;
 } catch (const std::exception& error) {
     logLine(error.what());

@@ -1,7 +1,6 @@
 #include "platform/sdl/png_codec.h"
 
 #include <spng.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -14,8 +13,9 @@ using Context = std::unique_ptr<spng_ctx, void (*)(spng_ctx*)>;
 
 /// No picture of ours comes near; a damaged header might ask for gigabytes.
 constexpr std::uint32_t kLongestSide = 8192;
-/// A photo is saved inside one frame, so speed counts for more than size.
-constexpr int kFastestCompression = 1;
+/// A photo is saved inside one frame, and only the last is kept. Even the fastest compression would hold that frame
+/// for 10 to 20 ms more.
+constexpr int kNoCompression = 0;
 
 std::size_t byteCount(const Image& image) {
     return image.pixels.size() * sizeof(Rgba);
@@ -76,12 +76,12 @@ std::optional<std::string> PngCodec::encode(Image image) {
     header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
 
     std::string png;
+    png.reserve(byteCount(image) + byteCount(image) / 100);  // the file's own framing is well under a hundredth
     const Context context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
     const bool written =
         spng_set_png_stream(context.get(), append, &png) == 0 && spng_set_ihdr(context.get(), &header) == 0 &&
-        spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kFastestCompression) == 0 &&
-        spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB) == 0 &&
-        spng_set_option(context.get(), SPNG_IMG_COMPRESSION_STRATEGY, Z_RLE) == 0 &&
+        spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kNoCompression) == 0 &&
+        spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING) == 0 &&
         spng_encode_image(context.get(), image.pixels.data(), byteCount(image), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) ==
             0;
     return written ? std::optional(std::move(png)) : std::nullopt;
