@@ -54,7 +54,7 @@ public:
     void launch(HarnessOptions options = {});
     /// Launches, opens a scene class over the main menu, and waits for `seconds`: by default until it listens.
     void launchInto(const std::string& sceneClass, HarnessOptions options = {}, double seconds = 2.0);
-    /// Writes the save of an earlier session, for the next launch to find.
+    /// Writes the save of an earlier run, for the next launch to find.
     void givenSave(const std::map<std::string, StoredValue>& values);
     const std::filesystem::path& dataFolder() const { return folder_.path(); }
 
