@@ -14,6 +14,7 @@ public:
 
     /// From the shared Mersenne Twister: a whole number in [low, high], and a real one in [low, high).
     int between(int low, int high) { return std::uniform_int_distribution(low, high)(shared_); }
+    float wholeAsFloat(int low, int high) { return static_cast<float>(between(low, high)); }
     float real(float low, float high) { return std::uniform_real_distribution(low, high)(shared_); }
 
     /// From `arc4random()`, or its seeded stand-in: 32 bits, a number in [0, count), and fractions in [0, 1) and [0,

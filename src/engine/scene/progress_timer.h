@@ -15,6 +15,8 @@ public:
         /// 1 on the axis along which it grows, 0 on the one that is always whole.
         Vec2 changeRate;
     };
+    static constexpr Bar kLeftToRight{.midpoint = {0, 0}, .changeRate = {1, 0}};
+    static constexpr Bar kTopToBottom{.midpoint = {0, 1}, .changeRate = {0, 1}};
     /// Sweeps clockwise about the centre, from twelve o'clock.
     struct Radial {};
 

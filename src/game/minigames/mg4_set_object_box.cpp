@@ -74,7 +74,7 @@ void MG4_SetObjectBox::createTargets() {
 }
 
 void MG4_SetObjectBox::spawn(int id, int leftmostX) {
-    const Vec2 start{static_cast<float>(dice().between(leftmostX, 450)), 1100};
+    const Vec2 start{dice().wholeAsFloat(leftmostX, 450), 1100};
     beltObjects.emplace_back(createSprite(*this, objectImage(id), start))->setTag(id);
 }
 
@@ -136,7 +136,7 @@ void MG4_SetObjectBox::onTouchesEnded(const Touch&) {
 
 void MG4_SetObjectBox::deliver(const Node& box) {
     const Vec2 place = box.position() + Vec2{dice().real(-20, 20), dice().real(-20, 20)};
-    createSprite(*this, dragProxy->image(), place)->setRotation(static_cast<float>(dice().between(0, 90)));
+    createSprite(*this, dragProxy->image(), place)->setRotation(dice().wholeAsFloat(0, 90));
     setParticle(*this, place, kSmallBurst);
     winCoins(kCoins);
 }

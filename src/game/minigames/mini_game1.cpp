@@ -27,10 +27,6 @@ bool isOnFloor(const Node& object) {
     return object.position().y > 10 && object.position().y < 40;
 }
 
-float randomFloat(int low, int high) {
-    return static_cast<float>(dice().between(low, high));
-}
-
 }  // namespace
 
 ScenePtr MiniGame1::createScene() {
@@ -70,7 +66,7 @@ void MiniGame1::endPlay(Ending) {
 }
 
 Sprite& MiniGame1::addObject(const std::string& image, float y) {
-    Sprite* object = createSprite(*this, image, {randomFloat(50, 700), y}, kPlayZ);
+    Sprite* object = createSprite(*this, image, {dice().wholeAsFloat(50, 700), y}, kPlayZ);
     object->setTag(kFirstTag + static_cast<int>(objects.size()));
     return *objects.emplace_back(object);
 }
@@ -84,8 +80,8 @@ void MiniGame1::createImoji() {
     const float seconds = 1 + 2 * dice().fraction();
     const float drift = 300 * dice().fraction() - 150;
     // A tall phone sees where the faces land, so they vanish there.
-    emoji.run(sequence(jumpBy(seconds, {drift, 0}, randomFloat(750, 1000)), fadeOut(0)));
-    emoji.run(rotateBy(seconds, randomFloat(50, 300)));
+    emoji.run(sequence(jumpBy(seconds, {drift, 0}, dice().wholeAsFloat(750, 1000)), fadeOut(0)));
+    emoji.run(rotateBy(seconds, dice().wholeAsFloat(50, 300)));
 }
 
 void MiniGame1::tapImoji() {
@@ -134,7 +130,7 @@ void MiniGame1::createObject() {
     Sprite& object = addObject(objectImage(dice().between(1, kObjectPictures)), 1400);
     const auto seconds = static_cast<float>(fallTime);
     object.run(sequence(moveTo(seconds, {object.position().x, -200}), fadeOut(0)));
-    object.run(rotateBy(seconds, randomFloat(50, 300)));
+    object.run(rotateBy(seconds, dice().wholeAsFloat(50, 300)));
 }
 
 void MiniGame1::onTouchesMoved(const Touch&) {

@@ -4,7 +4,6 @@ namespace game {
 namespace {
 
 constexpr Vec2 kTroughCentre{211.27f, 45.96f};
-constexpr ProgressTimer::Bar kFromTheLeft{.midpoint = {0, 0}, .changeRate = {1, 0}};
 
 }  // namespace
 
@@ -17,7 +16,7 @@ ProgressBar* ProgressBar::create(Node& parent, float x, int target, float scale)
 
 ProgressBar::ProgressBar(int target)
     : Sprite("XP_ProgressBar_1.png"),
-      xpProgress(addChild(std::make_unique<ProgressTimer>("XP_ProgressBar_2.png", kFromTheLeft))),
+      xpProgress(addChild(std::make_unique<ProgressTimer>("XP_ProgressBar_2.png", ProgressTimer::kLeftToRight))),
       progressTarget(target) {
     xpProgress->setPosition(kTroughCentre);
 }

@@ -16,8 +16,6 @@ constexpr DecorationTable kTable{
 };
 
 constexpr Vec2 kPalanquinCentre{384, 438};
-constexpr ProgressTimer::Bar kLeftToRight{.midpoint = {0, 0}, .changeRate = {1, 0}};
-constexpr ProgressTimer::Bar kTopToBottom{.midpoint = {0, 1}, .changeRate = {0, 1}};
 
 std::string frontImage(int variant) {
     return formatted("DolliV_DoliFront_%d.png", variant);
@@ -48,7 +46,7 @@ std::string DolliDecoView::companionImage(int category, int variant) const {
 
 void DolliDecoView::showPalanquin(int variant) {
     const std::string image = itemImage(kPalanquin, variant);
-    wipeIn(*frontLayer, std::make_unique<ProgressTimer>(image, kLeftToRight), [this, image, variant] {
+    wipeIn(*frontLayer, std::make_unique<ProgressTimer>(image, ProgressTimer::kLeftToRight), [this, image, variant] {
         burstOn(*frontLayer);
         frontLayer->setImage(frontImage(variant));
         itemLayers[kPalanquin]->setImage(image);
@@ -59,7 +57,7 @@ void DolliDecoView::showHanging(int category, int variant) {
     Sprite& layer = *itemLayers[category];
     const std::string image = itemImage(category, variant);
     layer.setOpacity(0);
-    wipeIn(layer, std::make_unique<ProgressTimer>(image, kTopToBottom), [&layer, image, category] {
+    wipeIn(layer, std::make_unique<ProgressTimer>(image, ProgressTimer::kTopToBottom), [&layer, image, category] {
         burstOn(layer);
         layer.setOpacity(kOpaque);
         layer.setImage(image);

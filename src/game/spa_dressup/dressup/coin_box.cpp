@@ -35,7 +35,7 @@ void CoinBox::earn(int coins) {
 
 void CoinBox::flyCoinsFrom(Vec2 source) {
     for (int i = 1; i <= kFlyingCoins; ++i) {
-        const Vec2 landing{static_cast<float>(dice().between(260, 514)), static_cast<float>(dice().between(470, 774))};
+        const Vec2 landing{dice().wholeAsFloat(260, 514), dice().wholeAsFloat(470, 774)};
         createSprite(*parent(), "ExtraCoin.png", source, kEffectsZ, 0, 0)
             ->run(sequence(delay(0.1f * static_cast<float>(i)),
                            together(scaleTo(0.5f, 0.8f), jumpTo(0.5f, landing, kHopHeight)),
