@@ -6,8 +6,8 @@ from art.car.flowers import FLOWERS
 from art.car.measures import BONNET_Y, ROOF_Y
 from art.car.models import MODELS
 from art.car.ribbons import RIBBONS
-from art.kit import AMETHYST, PEACOCK, PINK, SAFFRON, at
-from art.procession.stage import STAGE, TALL_STAGE, centred, thumbnail
+from art.kit import AMETHYST, PEACOCK, PINK, SAFFRON, at, tall_picture
+from art.procession.stage import STAGE, centred, thumbnail
 from art.procession.trimmings import bow
 
 CAR_FRAME = STAGE.child((384, 462), (760, 820))
@@ -46,7 +46,7 @@ def _flower_sample():
 
 
 def assets():
-    yield TALL_STAGE.picture("CarView_BG.png", drive)
+    yield tall_picture("CarView_BG.png", drive, middle_x=0)
     samples = ((PEACOCK, _paint_sample), (AMETHYST, _roof_sample), (SAFFRON, _ribbon_sample), (PINK, _flower_sample))
     for number, (tone, sample) in enumerate(samples, 1):
         yield thumbnail(f"CarView_MainThumb_{number}.png", THUMBNAIL_SIZE, tone, sample)

@@ -7,14 +7,14 @@ from art.ceremony import fire, popup, tokens, tools
 from art.ceremony.canopies import VENUES, tall_venue
 from art.ceremony.offerings import OFFERINGS, offering
 from art.ceremony.priest import priest
-from art.kit import TALL_SCENE_SIZE, canvas, picture
+from art.kit import canvas, picture, tall_picture
 
 SHAWL = CHEST.child((389.12, 423.24), (364, 760))
 
 
 def assets():
     for number, place in enumerate(VENUES, 1):
-        yield picture(f"Wedding_BG_{number}.png", TALL_SCENE_SIZE, tall_venue, number, centre=(0, 512))
+        yield tall_picture(f"Wedding_BG_{number}.png", tall_venue, number, middle_x=0)
         if place.front:
             yield picture(f"Wedding_BG_{number}_Front.png", (160, 1024), place.front, centre=(-304, 512))
     yield picture("Wedding_Pandit.png", (240, 320), priest, centre=(-14, -148))

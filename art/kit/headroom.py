@@ -10,9 +10,9 @@ from art.kit.svg import box, clipped, faded, gradient
 _WIDTH, _HEIGHT = SCENE_SIZE
 
 
-def tall_picture(name, draw, *args):
-    """A background drawn from -`HEADROOM` to `HEADROOM` below the scene."""
-    return picture(name, TALL_SCENE_SIZE, draw, *args, centre=(_WIDTH / 2, _HEIGHT / 2))
+def tall_picture(name, draw, *args, middle_x=_WIDTH / 2):
+    """A background drawn from -`HEADROOM` to `HEADROOM` below the scene, with `middle_x` running down its middle."""
+    return picture(name, TALL_SCENE_SIZE, draw, *args, centre=(middle_x, _HEIGHT / 2))
 
 
 def pleated_cloth(top, tone):

@@ -1,11 +1,11 @@
 """The palanquin scene: ten palanquins, ten sets of curtains and eleven of flowers, any of which go together."""
-from art.kit import PEACOCK, PINK, SAFFRON, at, hanging_string, mirrored, piping, swags
+from art.kit import PEACOCK, PINK, SAFFRON, at, hanging_string, mirrored, piping, swags, tall_picture
 from art.palanquin import body
 from art.palanquin.courtyard import courtyard
 from art.palanquin.curtains import CURTAINS, hung
 from art.palanquin.flowers import FLOWERS
 from art.palanquin.styles import STYLES
-from art.procession.stage import STAGE, TALL_STAGE, centred, thumbnail
+from art.procession.stage import STAGE, centred, thumbnail
 
 BODY_FRAME = STAGE.child((384, 438), (768, 800))
 CURTAIN_FRAME = STAGE.child((384, 741), (440, 440), anchor=(0.5, 1))
@@ -33,7 +33,7 @@ def _flower_sample():
 
 
 def assets():
-    yield TALL_STAGE.picture("DolliV_BG.png", courtyard)
+    yield tall_picture("DolliV_BG.png", courtyard, middle_x=0)
     samples = ((PEACOCK, _palanquin_sample), (SAFFRON, _curtain_sample), (PINK, _flower_sample))
     for number, (tone, sample) in enumerate(samples, 1):
         yield thumbnail(f"DolliV_MainThumb_{number}.png", THUMBNAIL_SIZE, tone, sample)

@@ -1,9 +1,8 @@
 """The frame in which both vehicles are drawn, and the tiles that their thumbnails sit on."""
-from art.kit import (CREAM, GILT, GOLD_LINE, INK, SCENE_SIZE, TALL_SCENE_SIZE, WHITE, Frame, arc, at, clipped, dot,
-                     gradient, lighten, path, picture, rosette, scalloped)
+from art.kit import (CREAM, GILT, GOLD_LINE, INK, SCENE_SIZE, WHITE, Frame, arc, at, clipped, dot, gradient, lighten,
+                     path, picture, rosette, scalloped)
 
 STAGE = Frame(SCENE_SIZE, (0, SCENE_SIZE[1] / 2))  # x = 0 runs down the middle, so that halves can be mirrored.
-TALL_STAGE = Frame(TALL_SCENE_SIZE, (0, SCENE_SIZE[1] / 2))
 TILE_SIZE = 170
 
 
