@@ -60,6 +60,8 @@ void SubLevelScreen::openMiniGames() {
     press(*miniGameBtn, [this] {
         scene().push(createMiniGameList);
         unlock(*miniGameBtn);
+        // This screen waits under the list, and answers at once when the list pops back.
+        backgroundSprite->stopAllActions();
     });
 }
 

@@ -26,22 +26,24 @@ TEST_F(LevelScreen, EachThumbOpensItsStepAndIsYellowOnTheReturn) {
     waitForScene("MainScreen");
 }
 
-TEST_F(LevelScreen, WhatIsLeftOfItsLockRunsOnAfterTheMiniGames) {
+TEST_F(LevelScreen, AnswersAtOnceWhenTheMiniGamesPopBack) {
     launchInto("SubLevelScreen", {.online = true});
     tapOn("Lvl_MGBtn.png");
+    wait(0.2);
+    tapOn("SubLevel_Thumb_1.png");
+    EXPECT_THAT(sounds(), Not(Contains("Tap18.mp3")));
     waitForScene("MG_LevelScreen");
     wait(2);
     tapOn("BackBtn.png");
     waitForScene("SubLevelScreen");
     EXPECT_THAT(hostCalls(), Contains("ShowFullScreenAd"));
+    EXPECT_EQ(sprite("Lvl_MGBtn.png").opacity(), kOpaque);
 
     forgetEvents();
-    wait(1.05);
-    tapOn("Lvl_MGBtn.png");
-    EXPECT_THAT(sounds(), IsEmpty());
-    wait(0.05);
-    tapOn("Lvl_MGBtn.png");
-    waitForScene("MG_LevelScreen");
+    wait(0.3);
+    tapOn("SubLevel_Thumb_1.png");
+    EXPECT_THAT(sounds(), Contains("Tap18.mp3"));
+    waitForScene("InviteCardView");
 }
 
 }  // namespace
