@@ -112,6 +112,44 @@ TEST_F(Actions, ACallBackMayStopItsOwnNodeOrRemoveItsParent) {
     EXPECT_EQ(top().children().size(), 1u);
 }
 
+TEST_F(Actions, AStepReachesWorkOnAnyIdleBranchInTreeOrderAndLetsGoOfRemovedNodes) {
+    Names log;
+    const auto note = [&](const char* word) { return call([&log, word] { log.emplace_back(word); }); };
+    Node& pool = add(top());
+    Node& parked = add(pool);
+    Node& timer = add(pool);
+    Node& deep = add(add(add(top())));
+    Node& shelf = add(top());
+    Node& later = add(top(), -1);
+    pool.run(note("pool"));
+    steps(2);
+    EXPECT_THAT(log, ElementsAre("pool"));
+    log.clear();
+
+    // Started in the reverse of the tree's order, and on a branch built apart.
+    auto apart = std::make_unique<Node>();
+    apart->run(note("apart"));
+    deep.run(note("deep"));
+    timer.scheduleOnce("timer", 0, [&] { log.emplace_back("timer"); });
+    parked.run(note("parked"));
+    later.run(note("later"));
+    shelf.addChild(std::move(apart));
+    steps(1);
+    EXPECT_THAT(log, ElementsAre("later", "parked", "deep", "apart", "timer"));
+
+    struct Watched : Node {
+        explicit Watched(bool& gone) : gone(gone) {}
+        ~Watched() override { gone = true; }
+        bool& gone;
+    };
+    bool gone = false;
+    Node& leaving = add<Watched>(add(top()), 0, gone);
+    steps(2);
+    leaving.removeFromParent();
+    steps(1);
+    EXPECT_TRUE(gone);
+}
+
 TEST_F(Actions, SchedulesFireAfterEachIntervalAndStopAtOnce) {
     std::vector<double> fired;
     Node& node = add(top());

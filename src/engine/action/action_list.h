@@ -28,6 +28,8 @@ public:
     void stopAll();
 
     int runningCount() const;
+    /// Holds none, running or stopped.
+    bool isEmpty() const { return actions_.empty(); }
     bool isRunning(std::string_view name) const;
 
     /// Adds what is still running to the work of the coming step.

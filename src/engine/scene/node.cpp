@@ -8,6 +8,7 @@ namespace engine {
 void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
+    if (child->needsStep_) needStep();
     children_.insert(std::ranges::upper_bound(children_, z, {}, &Node::z_), std::move(child));
 }
 
@@ -23,6 +24,7 @@ void Node::removeFromParent() {
     if (!parent_) return;
     silence();
     parent_->removedChildren_.push_back(parent_->release(*this));
+    parent_->needStep();
     parent_ = nullptr;
 }
 
@@ -63,6 +65,7 @@ Transform Node::worldTransform() const {
 void Node::schedule(std::string_view name, float interval, std::function<void()> callBack) {
     unschedule(name);
     schedules_.start(*this, repeatForever(sequence(delay(interval), call(std::move(callBack)))), name);
+    needStep();
 }
 
 void Node::scheduleEveryFrame(std::string_view name, std::function<void()> callBack) {
@@ -72,13 +75,25 @@ void Node::scheduleEveryFrame(std::string_view name, std::function<void()> callB
 void Node::scheduleOnce(std::string_view name, float seconds, std::function<void()> callBack) {
     unschedule(name);
     schedules_.start(*this, sequence(delay(seconds), call(std::move(callBack))), name);
+    needStep();
+}
+
+void Node::needStep() {
+    for (Node* node = this; node && !node->needsStep_; node = node->parent_) node->needsStep_ = true;
 }
 
 void Node::gatherWork(StepWork& work) {
+    // Cleared first, so that whatever is marked while the branch is gathered keeps the mark.
+    needsStep_ = false;
     removedChildren_.clear();
     actions_.gather(work.actions);
     schedules_.gather(work.schedules);
-    for (const auto& child : children_) child->gatherWork(work);
+    if (!actions_.isEmpty() || !schedules_.isEmpty()) needsStep_ = true;
+    for (const auto& child : children_) {
+        if (!child->needsStep_) continue;
+        child->gatherWork(work);
+        if (child->needsStep_) needsStep_ = true;
+    }
 }
 
 void Node::draw(DrawList& list, const Transform& parentToList) const {

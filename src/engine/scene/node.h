@@ -91,7 +91,10 @@ public:
 
     // Actions. One takes its start values and counts as running at once, and first moves in the next step.
 
-    void run(Action action) { actions_.start(*this, std::move(action)); }
+    void run(Action action) {
+        actions_.start(*this, std::move(action));
+        needStep();
+    }
     void stopAllActions() { actions_.stopAll(); }
     int runningActionCount() const { return actions_.runningCount(); }
 
@@ -126,7 +129,9 @@ protected:
         std::vector<RunningAction*> actions;
         std::vector<RunningAction*> schedules;
     };
+    /// Passes over every branch that has nothing to do, such as sprites parked in a pool.
     void gatherWork(StepWork& work);
+    bool needsStep() const { return needsStep_; }
 
 private:
     template <class T>
@@ -138,6 +143,8 @@ private:
     void adopt(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> release(const Node& child);
     void silence();
+    /// Marks the node, and the branch up to the root, as one that the next step must visit.
+    void needStep();
 
     // What every step reads comes first, to keep a walk over thousands of sprites in few cache lines.
     Children children_;
@@ -146,6 +153,9 @@ private:
     ActionList schedules_;
     mutable Transform transform_;
     mutable bool transformIsStale_ = true;
+    /// Set while the node or one below it has actions, schedules or removed children to let go. A marked node's
+    /// ancestors are marked too, but for those that a step is visiting, which look at their children afterwards.
+    bool needsStep_ = false;
     bool visible_ = true;
     bool standsOnCorner_ = false;
     bool clipsChildren_ = false;

@@ -11,7 +11,7 @@ void Scene::ask(Request request) {
 void Scene::step() {
     work_.actions.clear();
     work_.schedules.clear();
-    gatherWork(work_);
+    if (needsStep()) gatherWork(work_);
     for (RunningAction* action : work_.actions) action->step();
     for (RunningAction* schedule : work_.schedules) schedule->step();
 }
