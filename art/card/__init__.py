@@ -7,8 +7,8 @@ from art.card.motifs import MOTIFS
 from art.card.papers import PAPERS
 from art.card.plates import PLATES, title
 from art.card.table import craft_table
-from art.kit import (AMETHYST, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, PINK, SAFFRON, SAPPHIRE, SCENE, WHITE, Frame, at,
-                     gradient, picture, rounded)
+from art.kit import (AMETHYST, EMERALD, GILT, GOLD_LINE, INK, PEACOCK, PINK, SAFFRON, SAPPHIRE, WHITE, Frame, at,
+                     gradient, picture, rounded, tall_picture)
 
 CARD = Frame(CARD_SIZE)
 PLATE = CARD.child((298.24, 357.42), (428, 168))
@@ -61,7 +61,7 @@ def thumb(tone, draw):
 
 
 def assets():
-    yield SCENE.picture("CardView_BG.png", craft_table)
+    yield tall_picture("CardView_BG.png", craft_table)
     yield TITLE.picture("Card_FrameNAME.png", plate_title)
     for category, ((frame, variants, _), look) in enumerate(zip(LAYERS, THUMBS), 1):
         yield picture(f"CardView_MainThumb_{category}.png", THUMB_SIZE, thumb, *look)

@@ -1,25 +1,31 @@
-"""The craft table, seen from above, with the card's cloth in the middle and the tools at its sides."""
-from art.kit import (AMETHYST, BLOSSOM, BRASS, GOLD, INK, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, SILVER, TURMERIC,
-                     WHITE, WOOD, Tone, at, box, dot, gem, glow, gold_star, jasmine, lattice, leaf, marigold, mirrored,
-                     oval, path, pearl, petal, rose, scalloped, shadow, strewn, stroke)
+"""The craft table, seen from above, with the card's cloth in the middle and the tools at its sides.
+
+It runs on above and below the scene as far as a tall phone shows, with nothing beyond the scene at the top, where
+the buttons are.
+"""
+from art.kit import (AMETHYST, BLOSSOM, BRASS, GOLD, HEADROOM, INK, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, SILVER,
+                     TURMERIC, WHITE, WOOD, Tone, at, box, dot, gem, glow, gold_star, jasmine, lattice, leaf, marigold,
+                     mirrored, oval, path, pearl, petal, rose, scalloped, shadow, strewn, stroke)
 from art.kit.creatures import painted
 
 CLOTH = Tone("#a8607c", "#5c2a46")
+TOP, BOTTOM = -HEADROOM, 1024 + HEADROOM
 
 
 def _planks():
-    grain = [stroke(f"M{x} 0C{x + sway} 300 {x - sway} 700 {x} 1024", "#a8683a", 1.5, 0.25)
+    grain = [stroke(f"M{x} {TOP}C{x + sway} 200 {x - sway} 800 {x} {BOTTOM}", "#a8683a", 1.5, 0.25)
              for x, sway in zip(range(8, 768, 19), (14, -22, 6, 30, -9) * 9)]
-    return (box(0, 0, 768, 1024, 0, "#dda56c"), grain, glow(384, 480, 620, "#ffe2b0", 0.6),
-            [stroke(f"M{x} 0V1024", "#96582e", 2.5, 0.5) for x in range(64, 768, 128)])
+    return (box(0, TOP, 768, BOTTOM - TOP, 0, "#dda56c"), grain, glow(384, 480, 620, "#ffe2b0", 0.6),
+            [stroke(f"M{x} {TOP}V{BOTTOM}", "#96582e", 2.5, 0.5) for x in range(64, 768, 128)])
 
 
 def _runner():
-    edge = scalloped("M104 1040V-16", 44, 8) + "H384V1040Z"
+    edge = scalloped(f"M104 {BOTTOM + 16}V{TOP - 16}", (BOTTOM - TOP + 32) // 24, 8) + f"H384V{BOTTOM + 16}Z"
+    cloth = (104, TOP, 560, BOTTOM - TOP, 0)
     return (mirrored(at(-3, 0, path(edge, INK, opacity=0.2)), path(edge, "#f0d9a8"), about=384),
-            box(104, 0, 560, 1024, 0, CLOTH.dark), box(104, 0, 560, 1024, 0, lattice("#ffffff16", 64)),
+            box(*cloth, CLOTH.dark), box(*cloth, lattice("#ffffff16", 64)),
             glow(384, 490, 330, CLOTH.light, 0.45, ry=480),
-            mirrored(stroke("M110 0V1024", GOLD, 2, 0.7, (7, 7)), about=384))
+            mirrored(stroke(f"M110 {TOP}V{BOTTOM}", GOLD, 2, 0.7, (7, 7)), about=384))
 
 
 def _scissors():
