@@ -1,11 +1,12 @@
 """The craft table, seen from above, with the card's cloth in the middle and the tools at its sides.
 
-It runs on above and below the scene as far as a tall phone shows, with nothing beyond the scene at the top, where
-the buttons are.
+It runs on above and below the scene as far as a tall phone shows. Beyond the top of the scene there is nothing but
+table, as the buttons lie there; below the thumbs lie a dish of beads and some paper with a pencil.
 """
-from art.kit import (AMETHYST, BLOSSOM, BRASS, GOLD, HEADROOM, INK, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE, SILVER,
-                     TURMERIC, WHITE, WOOD, Tone, at, box, dot, gem, glow, gold_star, jasmine, lattice, leaf, marigold,
-                     mirrored, oval, path, pearl, petal, rose, scalloped, shadow, strewn, stroke)
+from art.kit import (AMETHYST, BLOSSOM, BRASS, EMERALD, GOLD, HEADROOM, INK, PEACOCK, PINK, RUBY, SAFFRON, SAPPHIRE,
+                     SILVER, TURMERIC, WHITE, WOOD, Tone, at, box, dot, gem, glow, gold_star, gradient, jasmine,
+                     lattice, leaf, marigold, mirrored, oval, path, pearl, petal, rose, scalloped, shadow, strewn,
+                     stroke, strung)
 from art.kit.creatures import painted
 
 CLOTH = Tone("#a8607c", "#5c2a46")
@@ -53,12 +54,37 @@ def _ribbon():
             dot(0, 0, 16, "#f6e3bd", WOOD.light), dot(0, 0, 6, WOOD.dark))
 
 
+def _bead_dish():
+    heap = [pearl(x, y, 5) for x, y in ((-19, 8), (14, 17), (-6, -20), (21, -6), (-1, 4), (-14, 21))]
+    heap += [gem(x, y, r, tone) for x, y, r, tone in ((-12, -6, 6.5, RUBY), (7, -13, 6, PEACOCK),
+                                                       (9, 5, 6.5, SAPPHIRE), (-3, 16, 5.5, EMERALD),
+                                                       (19, -19, 4.5, AMETHYST))]
+    beads = [pearl(0, 0, 4.5), pearl(0, 0, 4.5), pearl(0, 0, 5, RUBY)]
+    strand = strung("M32 22C50 40 60 28 78 40S100 66 124 58", beads, gap=9, follow=False)
+    return (shadow(4, 8, 44, 44), strand, dot(0, 0, 40, BRASS.ball, BRASS.line),
+            dot(0, 0, 31, gradient(BRASS.dark, BRASS.light, radial=True), BRASS.dark), heap)
+
+
+def _pencil(tone):
+    return (shadow(5, 8, 11, 88, 0.25), box(-7, -60, 14, 110, 1, tone.silk, tone.line, 1.2),
+            path("M-7 50L0 78L7 50Z", "#f6d9a8", WOOD.light, 1.2), path("M-2.4 69.5L0 78L2.4 69.5Z", INK),
+            box(-7.5, -76, 15, 16, 2, BRASS.silk, BRASS.line, 1), box(-7, -92, 14, 17, 5, PINK.silk, PINK.line, 1))
+
+
+def _sheets():
+    return [at(x, y, shadow(3, 5, 40, 40, 0.3), box(-36, -36, 72, 72, 3, tone.fill, tone.line, 1.5),
+               box(-28, -28, 56, 56, 2, "none", GOLD, 1.5), turn=turn)
+            for x, y, tone, turn in ((-6, 10, SAFFRON, -14), (8, -6, PEACOCK, 10), (0, 4, PINK, -3))]
+
+
 def craft_table():
     trinkets = [gem(0, 0, 6, SAPPHIRE), petal(0, 0, 11), gold_star(0, 0, 9), pearl(0, 0, 6), petal(0, 0, 10, SAFFRON)]
     flowers = (leaf(0, 0, 62, 20), leaf(0, 0, 56, 150), marigold(0, 0, 30), marigold(24, 40, 19, TURMERIC),
                jasmine(-12, 46, 14))
     return (_planks(), _runner(), strewn(12, 130, 70, 690, 13, trinkets, 1), strewn(686, 130, 70, 690, 13, trinkets, 6),
+            strewn(12, 1030, 70, 240, 4, trinkets, 2), strewn(686, 1030, 70, 240, 4, trinkets, 7),
             at(48, 200, _ribbon()), at(50, 560, _scissors(), turn=-6), at(38, 730, flowers),
             [_paint_pot(x, y, tone) for x, y, tone in ((722, 400, RUBY), (716, 470, TURMERIC), (724, 540, PEACOCK))],
             at(706, 700, _brush(AMETHYST), turn=5), at(738, 712, _brush(SAFFRON), turn=-4),
-            at(726, 230, leaf(0, 0, 60, -20), leaf(0, 0, 58, 200), rose(0, 0, 29), rose(-18, 42, 18, BLOSSOM)))
+            at(726, 230, leaf(0, 0, 60, -20), leaf(0, 0, 58, 200), rose(0, 0, 29), rose(-18, 42, 18, BLOSSOM)),
+            at(50, 1100, _bead_dish()), at(708, 1110, _sheets()), at(700, 1118, _pencil(SAPPHIRE), turn=36))
