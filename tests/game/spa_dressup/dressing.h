@@ -11,6 +11,12 @@ inline void openList(GameTest& play, const std::string& button) {
     play.wait(1.6);
 }
 
+/// Opens a makeup layer's list, through the makeup menu if it is not open yet.
+inline void openMakeup(GameTest& play, int layer) {
+    if (!play.isInSight("BackArrow.png")) openList(play, "MakeupButtonThumb.png");
+    openList(play, formatted("GMK_MainThumb_%d.png", layer));
+}
+
 /// Drags the list until a thumb is well inside the panel, and says where it is.
 inline Vec2 scrollTo(GameTest& play, const std::string& thumb) {
     const Vec2 middle = play.centreOnScreen("SubToolPanel.png");

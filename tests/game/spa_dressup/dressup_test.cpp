@@ -12,10 +12,6 @@ protected:
         givenSave({{"TotalCoin", coins}, {"userEnterInGameCount", 0}});
         launchInto(scene, {.size = window});
     }
-    void openMakeup(int layer) {
-        if (!isInSight("BackArrow.png")) openList(*this, "MakeupButtonThumb.png");
-        openList(*this, formatted("GMK_MainThumb_%d.png", layer));
-    }
     void openEarnMorePopup() {
         enter(kBride, 349);
         openList(*this, "DressupButtonThumb.png");
@@ -58,7 +54,9 @@ TEST_F(Dressup, EveryListReachesItsEndsAndSellsItsEvenItemsForGood) {
     };
     for (const List& list : lists) {
         SCOPED_TRACE(list.thumb);
-        const auto open = [&] { list.makeupLayer != 0 ? openMakeup(list.makeupLayer) : openList(*this, list.button); };
+        const auto open = [&] {
+            list.makeupLayer != 0 ? openMakeup(*this, list.makeupLayer) : openList(*this, list.button);
+        };
         int total = 0;
         for (int item = 2; item <= list.items; item += 2) total += list.priceOfSecond + 50 * (item - 2);
         enter(list.scene, total, kPhone);
@@ -87,13 +85,13 @@ TEST_F(Dressup, EveryListReachesItsEndsAndSellsItsEvenItemsForGood) {
 
 TEST_F(Dressup, ASecondTapTakesAnItemOffAndADragIsNoTap) {
     enter(kBride, 0);
-    openMakeup(3);
+    openMakeup(*this, 3);
     game().drag(centreOnScreen("GMK_SubThumb_3_1.png"), centreOnScreen("GMK_SubThumb_3_1.png") + Vec2{10, 0}, 0.1);
     EXPECT_TRUE(isInSight("GMK_UseItems_3_6.png"));
     for (int tap = 0; tap < 2; ++tap) pickItem(*this, "GMK_SubThumb_3_3.png");
     EXPECT_TRUE(isInSight("GMK_UseItems_3_1.png"));
 
-    openMakeup(1);
+    openMakeup(*this, 1);
     for (int tap = 0; tap < 2; ++tap) pickItem(*this, "GMK_SubThumb_1_3.png");
     EXPECT_FALSE(isInSight("GMK_UseItems_1_3.png"));
     EXPECT_EQ(progress(), 10);
@@ -188,14 +186,14 @@ TEST_F(Dressup, MakeupButtonsOpenMakeupWhateverWasTappedOnTheWay) {
         wait(0.62);
         tapOn(strayButton);
         wait(2);
-        openMakeup(4);
+        openMakeup(*this, 4);
         EXPECT_TRUE(isInSight("GMK_SubThumb_4_1.png"));
     }
 }
 
 TEST_F(Dressup, TheBackArrowBringsTheMainButtonsBackAndEyeColourLeavesItsShowerOn) {
     enter(kBride, 0);
-    openMakeup(2);
+    openMakeup(*this, 2);
     EXPECT_FALSE(isInSight("DressupButtonThumb.png"));
     openList(*this, "BackArrow.png");
     EXPECT_FALSE(isInSight("SubToolPanel.png") || isInSight("BackArrow.png"));
