@@ -3,7 +3,7 @@ include(GoogleTest)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)
 add_executable(virelanta-tests ${test_sources})
 expose_folder(virelanta-tests tests)
-target_link_libraries(virelanta-tests PRIVATE harness game GTest::gmock GTest::gtest_main)
+target_link_libraries(virelanta-tests PRIVATE harness bench game GTest::gmock GTest::gtest_main)
 target_compile_definitions(virelanta-tests PRIVATE VIRELANTA_GAME_SOURCES="${PROJECT_SOURCE_DIR}/src/game")
 # Tests spend their time in the game, not in themselves, and build much faster unoptimised.
 target_compile_options(virelanta-tests PRIVATE -O0)
