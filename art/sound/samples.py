@@ -1,5 +1,7 @@
 """Sound as sequences of floats at RATE, and the few operations that shape it. Mono unless said otherwise."""
 
+import collections
+import itertools
 import math
 import operator
 import random
@@ -8,6 +10,8 @@ from array import array
 from art.kit.asset import run_tool
 
 RATE = 44100
+LIMITER_ATTACK = 0.002  # seconds
+LIMITER_RELEASE = 0.015  # seconds, to come back by all but 1/e
 SOX_HEADROOM = 16  # sox works in integers, so whatever passes full scale inside it is clipped
 
 
@@ -36,6 +40,31 @@ def loudness(sound):
 
 def scaled(sound, gain):
     return [sample * gain for sample in sound]
+
+
+def limited(sound, ceiling, loop=False):
+    """Turns the sound down wherever it would pass `ceiling`, and back up slowly after. The whole sound is known, so
+    the gain begins to fall LIMITER_ATTACK ahead of a peak without delaying anything. A loop's ends hear each other."""
+    if loop:
+        return limited(list(sound) * 3, ceiling)[len(sound):2 * len(sound)]
+    attack, rise = frames(LIMITER_ATTACK), 1 - math.exp(-1 / (LIMITER_RELEASE * RATE))
+    wanted = [1.0] * attack + [min(1.0, ceiling / abs(sample)) if sample else 1.0 for sample in sound]
+    # The least gain wanted in the coming `attack` samples, averaged over the past `attack`: never more than wanted.
+    least, lows = [], collections.deque()
+    for index in range(len(wanted) - 1, -1, -1):
+        while lows and wanted[lows[-1]] >= wanted[index]:
+            lows.pop()
+        lows.append(index)
+        if lows[0] > index + attack:
+            lows.popleft()
+        least.append(wanted[lows[0]])
+    least.reverse()
+    sums = list(itertools.accumulate(least, initial=0.0))
+    result, gain = [], 1.0
+    for index, sample in enumerate(sound):
+        gain = min(gain + (1 - gain) * rise, (sums[index + attack + 1] - sums[index]) / (attack + 1))
+        result.append(sample * gain)
+    return result
 
 
 def shaped(sound, envelope):

@@ -7,7 +7,7 @@ from array import array
 from art.kit.asset import run_tool
 from art.sound import mp3, music
 from art.sound.effects import sound_file
-from art.sound.samples import RATE, amplitude, frames, loudness, mix, peak
+from art.sound.samples import RATE, amplitude, frames, limited, loudness, mix, peak
 from art.sound.score import Note, parse
 
 
@@ -39,6 +39,16 @@ class SoundTest(unittest.TestCase):
         heard = decoded(mp3.encode_loop(tone))
         self.assertEqual(len(heard), len(tone))
         self.assertLess(peak([a - b for a, b in zip(heard, tone)]), 0.03)
+
+    def test_the_limiter_holds_peaks_leaves_quiet_sound_alone_and_hears_round_a_loop(self):
+        burst = [math.sin(math.tau * 300 * index / RATE) * (2 if index < frames(0.05) else 0.2)
+                 for index in range(frames(0.4))]
+        once, looped = limited(burst, 0.5), limited(burst, 0.5, loop=True)
+        self.assertLess(max(peak(once), peak(looped)), 0.5 + 1e-9)
+        self.assertLess(peak([a - b for a, b in zip(once[frames(0.3):], burst[frames(0.3):])]), 1e-6)
+        self.assertLess(peak(looped[-20:]), peak(burst[-20:]) * 0.9)  # already falling for the burst to come
+        turned = limited(burst[frames(0.2):] + burst[:frames(0.2)], 0.5, loop=True)
+        self.assertLess(peak([a - b for a, b in zip(turned, looped[frames(0.2):] + looped[:frames(0.2)])]), 1e-6)
 
     def test_effects_start_at_once_end_in_silence_and_are_evenly_soft(self):
         for name in ("TapButton.mp3", "Sparkle_1.mp3", "EntryExit.mp3", "razer.mp3"):
