@@ -32,10 +32,11 @@ def rms(sound):
 
 
 def loudness(sound):
-    """The RMS of the loudest 0.15 s. The ear sums over about that long, so a tap and a fanfare compare fairly."""
-    window = frames(0.15)
-    padded = list(sound) + [0.0] * window
-    return max(rms(padded[start:start + window]) for start in range(0, len(sound), window // 8))
+    """The RMS of the loudest 50 ms: what a short tap and a long fanfare are compared by."""
+    window = frames(0.05)
+    energy = list(itertools.accumulate((sample * sample for sample in sound), initial=0.0))
+    energy += [energy[-1]] * max(0, window + 1 - len(energy))
+    return math.sqrt(max(map(operator.sub, energy[window:], energy)) / window)
 
 
 def scaled(sound, gain):

@@ -6,9 +6,19 @@ from array import array
 
 from art.kit.asset import run_tool
 from art.sound import mp3, music
-from art.sound.effects import sound_file
-from art.sound.samples import RATE, amplitude, frames, limited, loudness, mix, peak
+from art.sound.effects import LOOPS, MUSIC, NAMES, TOOLS
+from art.sound.samples import RATE, frames, limited, loudness, mix, peak
 from art.sound.score import Note, parse
+from tests.support.programs import BUILD
+
+MUSIC_VOLUME = 0.05
+TAPS_AND_CHIMES = ("TapButton.mp3", "TapItem.mp3", "Tap18.mp3", "Common_049.mp3",
+                   *(f"Sparkle_{number}.mp3" for number in range(1, 7)))
+# Effects that the game starts at the same moment, loudest first: an eye covered in the spa as the bar fills, the end
+# of the wedding, a photo.
+TOGETHER = (("TapItem.mp3", "Sparkle_2.mp3", "progress_bar1.mp3"),
+            ("progress_bar1.mp3", "ViewDone.mp3", "cheer claping 2.mp3"),
+            ("TapItem.mp3", "PhotoClick.mp3"))
 
 
 def decoded(data):
@@ -16,6 +26,10 @@ def decoded(data):
         file = pathlib.Path(folder, "sound.mp3")
         file.write_bytes(data)
         return [sample / 32768 for sample in array("h", run_tool("lame", "--quiet", "--decode", "-t", file, "-"))]
+
+
+def decibels(level):
+    return 20 * math.log10(level)
 
 
 class SoundTest(unittest.TestCase):
@@ -50,10 +64,30 @@ class SoundTest(unittest.TestCase):
         turned = limited(burst[frames(0.2):] + burst[:frames(0.2)], 0.5, loop=True)
         self.assertLess(peak([a - b for a, b in zip(turned, looped[frames(0.2):] + looped[:frames(0.2)])]), 1e-6)
 
-    def test_effects_start_at_once_end_in_silence_and_are_evenly_soft(self):
-        for name in ("TapButton.mp3", "Sparkle_1.mp3", "EntryExit.mp3", "razer.mp3"):
+
+class BakedEffectsTest(unittest.TestCase):
+    """The files that the game plays, as it decodes them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.heard = {name: decoded((BUILD / "assets" / name).read_bytes()) for name in NAMES}
+
+    def test_every_effect_is_clearly_heard_starts_at_once_and_ends_in_silence(self):
+        for name in (name for name in NAMES if name != MUSIC):
+            heard = self.heard[name]
             with self.subTest(name):
-                heard = decoded(sound_file(name))
+                self.assertTrue(-8 < decibels(peak(heard)) < -1, f"peak {decibels(peak(heard)):.1f} dBFS")
+                self.assertTrue(-20 < decibels(loudness(heard)) < -12, f"loudest {decibels(loudness(heard)):.1f} dBFS")
                 self.assertGreater(peak(heard[:frames(0.01)]), peak(heard) / 50)
-                self.assertLess(peak(heard[-20:]), peak(heard) / 100)
-                self.assertTrue(amplitude(-35) < loudness(heard) < amplitude(-27))
+                if name not in LOOPS:
+                    self.assertLess(peak(heard[-20:]), peak(heard) / 100)
+        quietest_tap_or_chime = min(loudness(self.heard[name]) for name in TAPS_AND_CHIMES)
+        self.assertGreater(quietest_tap_or_chime, max(loudness(self.heard[name]) for name in (*TOOLS, *LOOPS)))
+
+    def test_effects_that_start_together_stay_below_full_scale_over_the_music(self):
+        music_peak = MUSIC_VOLUME * peak(self.heard[MUSIC])
+        for names in TOGETHER:
+            sounds = [self.heard[name] for name in names]
+            together = mix(max(map(len, sounds)) / RATE, [(0, 1, sound) for sound in sounds])
+            with self.subTest(names):
+                self.assertLess(decibels(peak(together) + music_peak), -0.25)
