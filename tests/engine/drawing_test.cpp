@@ -169,6 +169,27 @@ TEST_F(Drawing, WhatCannotBeSeenCostsNothingAndLikeSpritesShareABatch) {
     EXPECT_EQ(seen({109.5f, 590.5f}), kRedPixel);
 }
 
+TEST_F(Drawing, EveryShownChildIsDrawnHoweverOftenItsSiblingsHideShowMoveOrLeave) {
+    // Made hidden and added so, the way a pool keeps its sprites.
+    Node& holder = add(top());
+    std::vector<Sprite*> row;
+    for (int i = 0; i < 4; ++i) {
+        auto sprite = std::make_unique<Sprite>("white.png");
+        sprite->setVisible(false);
+        row.push_back(holder.addChild(std::move(sprite)));
+    }
+    const auto drawn = [&] { return drawList().quads().size(); };
+    row[3]->setVisible(true);
+    EXPECT_EQ(drawn(), 1u);
+    row[1]->setVisible(true);
+    row[1]->setZ(-1);
+    row[3]->setZ(-1);
+    EXPECT_EQ(drawn(), 2u);
+    row[0]->setVisible(true);
+    row[1]->removeFromParent();
+    EXPECT_EQ(drawn(), 2u);
+}
+
 TEST_F(Drawing, ParticlesFollowTheirFileStayWhereTheyWereBornAndEndForFree) {
     givenFile("jet.plist", R"(<?xml version="1.0"?><plist><dict>
         <key>texture</key><string>white.png</string>  <key>totalParticles</key><integer>30</integer>

@@ -8,7 +8,11 @@ namespace engine {
 void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
-    if (child->needsStep_) needStep();
+    visibleChildren_ += child->visible_;
+    if (child->needsStep_) {
+        ++childrenNeedingStep_;
+        needStep();
+    }
     children_.insert(std::ranges::upper_bound(children_, z, {}, &Node::z_), std::move(child));
 }
 
@@ -17,6 +21,8 @@ std::unique_ptr<Node> Node::release(const Node& child) {
     const auto place = std::ranges::find(peers, &child, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> released = std::move(*place);
     children_.erase(place);
+    visibleChildren_ -= released->visible_;
+    childrenNeedingStep_ -= released->needsStep_;
     return released;
 }
 
@@ -78,22 +84,33 @@ void Node::scheduleOnce(std::string_view name, float seconds, std::function<void
     needStep();
 }
 
+void Node::setVisible(bool visible) {
+    if (parent_) parent_->visibleChildren_ += visible - visible_;
+    visible_ = visible;
+}
+
+void Node::setNeedsStep(bool needs) {
+    if (parent_) parent_->childrenNeedingStep_ += needs - needsStep_;
+    needsStep_ = needs;
+}
+
 void Node::needStep() {
-    for (Node* node = this; node && !node->needsStep_; node = node->parent_) node->needsStep_ = true;
+    for (Node* node = this; node && !node->needsStep_; node = node->parent_) node->setNeedsStep(true);
 }
 
 void Node::gatherWork(StepWork& work) {
-    // Cleared first, so that whatever is marked while the branch is gathered keeps the mark.
-    needsStep_ = false;
     removedChildren_.clear();
     actions_.gather(work.actions);
     schedules_.gather(work.schedules);
-    if (!actions_.isEmpty() || !schedules_.isEmpty()) needsStep_ = true;
-    for (const auto& child : children_) {
-        if (!child->needsStep_) continue;
-        child->gatherWork(work);
-        if (child->needsStep_) needsStep_ = true;
+    // A child that goes idle leaves the count, and one that stays busy is counted as met: what is left is the
+    // marked children still ahead.
+    int met = 0;
+    for (auto child = children_.begin(); child != children_.end() && childrenNeedingStep_ > met; ++child) {
+        if (!(*child)->needsStep_) continue;
+        (*child)->gatherWork(work);
+        met += (*child)->needsStep_;
     }
+    setNeedsStep(!actions_.isEmpty() || !schedules_.isEmpty() || !removedChildren_.empty() || childrenNeedingStep_ > 0);
 }
 
 void Node::draw(DrawList& list, const Transform& parentToList) const {
@@ -107,10 +124,17 @@ void Node::draw(DrawList& list, const Transform& parentToList) const {
         if (!list.shows(box)) return;
         list.setClip(outerClip ? intersection(*outerClip, box) : box);
     }
+    // Hidden children draw nothing, so the walk ends with the last visible one.
+    int left = visibleChildren_;
+    const auto drawChild = [&](const Node& child) {
+        if (!child.visible_) return;
+        --left;
+        child.draw(list, toList);
+    };
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->draw(list, toList);
+    for (; child != children_.end() && (*child)->z_ < 0 && left > 0; ++child) drawChild(**child);
     drawContent(list, toList);
-    for (; child != children_.end(); ++child) (*child)->draw(list, toList);
+    for (; child != children_.end() && left > 0; ++child) drawChild(**child);
     if (clipsChildren_) list.setClip(outerClip);
 }
 

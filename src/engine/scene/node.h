@@ -79,7 +79,7 @@ public:
     // Look.
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     /// Visible, and so are all its ancestors.
     bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
     int opacity() const { return opacity_; }
@@ -145,23 +145,30 @@ private:
     void silence();
     /// Marks the node, and the branch up to the root, as one that the next step must visit.
     void needStep();
+    void setNeedsStep(bool needs);
 
-    // What every step reads comes first, to keep a walk over thousands of sprites in few cache lines.
+    // What a step or a draw reads of every node comes first, in as few cache lines as can be: a walk over
+    // thousands of sprites is slowed most by the memory that it touches.
     Children children_;
-    Children removedChildren_;
     ActionList actions_;
     ActionList schedules_;
-    mutable Transform transform_;
-    mutable bool transformIsStale_ = true;
-    /// Set while the node or one below it has actions, schedules or removed children to let go. A marked node's
-    /// ancestors are marked too, but for those that a step is visiting, which look at their children afterwards.
+    Children removedChildren_;
+    Node* parent_ = nullptr;
+    // How many children are marked, and how many visible: a walk over the children can stop once it has met them
+    // all, and so pass over the idle and hidden ones at the end, such as a pool's parked sprites.
+    int childrenNeedingStep_ = 0;
+    int visibleChildren_ = 0;
+    int z_ = 0;
+    /// Set while the node or one below it has actions, schedules or removed children to let go; then so is its
+    /// parent's.
     bool needsStep_ = false;
     bool visible_ = true;
-    bool standsOnCorner_ = false;
     bool clipsChildren_ = false;
     std::uint8_t opacity_ = kOpaque;
+    mutable Transform transform_;
+    mutable bool transformIsStale_ = true;
+    bool standsOnCorner_ = false;
     Colour colour_;
-    int z_ = 0;
 
     int tag_ = kNoTag;
     Vec2 position_;
@@ -169,7 +176,6 @@ private:
     float rotation_ = 0;
     Vec2 anchor_{0.5f, 0.5f};
     Size contentSize_;
-    Node* parent_ = nullptr;
     std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<KeyListener> keyListener_;
 };
