@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/text.h"
@@ -26,54 +24,8 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-/// Effects that start together add up, and past full scale they would clip. The mix is made in floats, which carry
-/// such peaks unharmed, and then turned down wherever it would pass kCeiling. It is heard kLookAhead frames early,
-/// so that the gain has begun to fall smoothly before a peak arrives; it comes back up over about kReleaseSeconds.
-class Limiter {
-public:
-    static constexpr float kCeiling = 0.89f;  // -1 dBFS
-    static constexpr int kLookAhead = 64;
-    static constexpr float kReleaseSeconds = 0.05f;
-
-    void limit(float* stereo, int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            float* const sample = stereo + kStereo * frame;
-            const float loudest = std::max(std::abs(sample[0]), std::abs(sample[1]));
-            // The least gain wanted in the window ending now, averaged over the same window: never more than the
-            // gain that the oldest frame in it wants.
-            wanted_[at_] = loudest > kCeiling ? kCeiling / loudest : 1.0f;
-            const float least = *std::min_element(wanted_.begin(), wanted_.end());
-            sum_ += least - least_[at_];
-            least_[at_] = least;
-            gain_ = std::min(static_cast<float>(sum_ / kWindow), gain_ + (1 - gain_) * kRise);
-
-            delayed_[at_] = {sample[0], sample[1]};
-            at_ = (at_ + 1) % kWindow;
-            sample[0] = delayed_[at_][0] * gain_;
-            sample[1] = delayed_[at_][1] * gain_;
-        }
-    }
-
-private:
-    static constexpr int kWindow = kLookAhead + 1;
-    static inline const float kRise = 1 - std::exp(-1 / (kReleaseSeconds * kSampleRate));
-
-    std::array<float, kWindow> wanted_ = filled(1.0f);
-    std::array<float, kWindow> least_ = filled(1.0f);
-    std::array<std::array<float, kStereo>, kWindow> delayed_{};
-    double sum_ = kWindow;
-    float gain_ = 1;
-    int at_ = 0;
-
-    static std::array<float, kWindow> filled(float value) {
-        std::array<float, kWindow> values;
-        values.fill(value);
-        return values;
-    }
-};
-
-void limitMix(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->limit(reinterpret_cast<float*>(stream), bytes / kStereo / int{sizeof(float)});
+void SDLCALL limitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<MixLimiter*>(limiter)->limit({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
 }  // namespace
@@ -87,9 +39,8 @@ MixerAudio::MixerAudio() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels == kStereo) {
-        static Limiter limiter;
-        limiter = {};
-        Mix_SetPostMix(limitMix, &limiter);
+        limiter_.emplace(rate);
+        Mix_SetPostMix(limitMix, &*limiter_);
     }
     Mix_AllocateChannels(kChannels);
     Mix_VolumeMusic(0);  // silent until the game has said how loud

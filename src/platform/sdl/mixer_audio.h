@@ -5,8 +5,10 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/ports/audio_device.h"
+#include "platform/sdl/mix_limiter.h"
 
 namespace platform {
 
@@ -37,6 +39,8 @@ private:
     /// Music is decoded from these bytes as it plays.
     std::string musicBytes_;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
+    /// Only for a stereo device that mixes in floats. The audio thread uses it until the device closes.
+    std::optional<MixLimiter> limiter_;
 };
 
 }  // namespace platform
