@@ -40,21 +40,34 @@ float peakOf(const std::vector<float>& stereo, int fromFrame, int toFrame) {
     return peak;
 }
 
-TEST(MixLimiter, HoldsEffectsThatSoundTogetherBelowFullScaleAndLeavesTheRestAsItWas) {
-    // Three effects at once for a tenth of a second, then one alone.
-    const int frames = kRate * 6 / 10;
-    const std::vector<float> mix = tone(frames, [](int frame) { return frame < kRate / 10 ? 2.4f : 0.6f; });
+/// How far the limiter turned each input frame down, at most, over the frames `from` to `to`; the sound is late.
+float leastGainOf(const std::vector<float>& heard, const std::vector<float>& mix, int from, int to) {
+    float most = 0;
+    for (int frame = from; frame < to; ++frame) {
+        if (std::abs(mix[2 * frame]) > 0.01f) most = std::max(most, heard[2 * (frame + kDelay)] / mix[2 * frame]);
+    }
+    return most;
+}
+
+TEST(MixLimiter, HoldsEffectsThatSoundTogetherBelowFullScaleSmoothlyAndLeavesTheRestAsItWas) {
+    // One effect, then three at once for a tenth of a second, then one alone again.
+    constexpr int kLoud = kRate / 10;
+    constexpr int kQuietAgain = kRate / 5;
+    const int frames = kRate * 7 / 10;
+    const std::vector<float> mix =
+        tone(frames, [](int frame) { return frame >= kLoud && frame < kQuietAgain ? 2.4f : 0.6f; });
     const std::vector<float> heard = limited(mix);
 
-    EXPECT_LE(peakOf(heard, 0, frames), MixLimiter::kCeiling);
-    EXPECT_GT(peakOf(heard, 0, kRate / 10), 0.8f * MixLimiter::kCeiling);
+    EXPECT_LE(peakOf(heard, 0, frames), MixLimiter::kCeiling + 1e-6f);
+    EXPECT_GT(peakOf(heard, kLoud + kDelay, kQuietAgain + kDelay), 0.8f * MixLimiter::kCeiling);
+    // The gain falls before the peak and rises again over tens of milliseconds, rather than clipping the peaks.
+    EXPECT_LT(leastGainOf(heard, mix, kLoud - kDelay / 2, kLoud), 0.9f);
+    EXPECT_LT(leastGainOf(heard, mix, kQuietAgain + kRate / 100, kQuietAgain + kRate / 50), 0.9f);
     // Late by the look-ahead, and whole again once the gain has come back.
-    for (int frame = kRate * 45 / 100; frame < frames; ++frame) {
+    for (int frame = kRate * 55 / 100; frame < frames; ++frame) {
         ASSERT_NEAR(heard[2 * frame], mix[2 * (frame - kDelay)], 1e-3) << "frame " << frame;
     }
-    const std::vector<float> quiet = tone(kRate / 10, [](int) { return 0.8f; });
-    const std::vector<float> heardQuiet = limited(quiet);
-    for (int frame = kDelay; frame < kRate / 10; ++frame) ASSERT_EQ(heardQuiet[2 * frame], quiet[2 * (frame - kDelay)]);
+    for (int frame = kDelay; frame < kLoud; ++frame) ASSERT_EQ(heard[2 * frame], mix[2 * (frame - kDelay)]);
 }
 
 }  // namespace
