@@ -40,7 +40,6 @@ TEST_F(LevelScreen, AnswersAtOnceWhenTheMiniGamesPopBack) {
     EXPECT_EQ(sprite("Lvl_MGBtn.png").opacity(), kOpaque);
 
     forgetEvents();
-    wait(0.3);
     tapOn("SubLevel_Thumb_1.png");
     EXPECT_THAT(sounds(), Contains("Tap18.mp3"));
     waitForScene("InviteCardView");
