@@ -141,7 +141,13 @@ Options parse(platform::Arguments arguments) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const Options options = parse({argc, argv});
+    Options options;
+    try {
+        options = parse({argc, argv});
+    } catch (const std::invalid_argument& error) {
+        logLine(error.what());
+        return 2;
+    }
     if (options.help) {
         std::cout << kUsage;
         return 0;
@@ -188,9 +194,6 @@ int main(int argc, char** argv) try {
         "for %.0f ms. Peak memory %ld MB.\n",
         firstFrameMs, photoMs, usage.ru_maxrss / 1024);
     return 0;
-} catch (const std::invalid_argument& error) {
-    logLine(error.what());
-    return 2;
 } catch (const std::exception& error) {
     logLine(error.what());
     return 1;
