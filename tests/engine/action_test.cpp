@@ -85,6 +85,56 @@ TEST_F(Actions, CoexistOnOneNodeWhereRelativeMovesAddUpAndTurnsGoTheShortWay) {
     EXPECT_EQ(node.rotation(), 10);
 }
 
+TEST_F(Actions, EachCopyOfANestedActionRunsApartFromTheOthersAndFromWhatItWasCopiedFrom) {
+    givenPicture("one.png", 2, 2, Rgba{255, 0, 0, 255});
+    givenPicture("two.png", 4, 4, Rgba{0, 255, 0, 255});
+    Action bounce = sequence(repeat(sequence(moveBy(0.25f, {10, 0}), together(delay(0.1f), scaleTo(0.25f, 2))), 2),
+                             animate({"two.png", "one.png"}, 0.1f), hide());
+    Sprite& first = addSprite("one.png", {});
+    first.run(bounce);
+    wait(0.25);
+    Sprite& second = addSprite("one.png", {});
+    second.run(bounce);
+    const Action copied = bounce;  // of an action that has never run, and so starts afresh
+    bounce = delay(5);
+    wait(0.5);
+    EXPECT_EQ(first.position(), (Vec2{20, 0}));
+    EXPECT_EQ(second.position(), (Vec2{10, 0}));
+    EXPECT_EQ(second.scaleX(), 2);
+    wait(0.25);
+    EXPECT_EQ(first.image(), "two.png");
+    wait(0.1);
+    EXPECT_EQ(first.image(), "one.png");
+    EXPECT_TRUE(first.isVisible());
+    wait(0.1);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(second.isVisible());
+
+    Sprite& third = addSprite("one.png", {});
+    third.run(copied);
+    wait(0.25);
+    EXPECT_EQ(third.position(), (Vec2{10, 0}));
+}
+
+TEST_F(Actions, CountAsRunningUntilTheyEndOrAreStoppedAndNotAfter) {
+    Node& node = add(top());
+    node.run(delay(0.1f));
+    node.run(repeatForever(delay(1)));
+    node.run(sequence(delay(0.2f), call([&] {
+                          node.stopAllActions();
+                          node.run(delay(1));
+                      })));
+    EXPECT_EQ(node.runningActionCount(), 3);
+    wait(0.1);
+    EXPECT_EQ(node.runningActionCount(), 2);
+    wait(0.1);
+    EXPECT_EQ(node.runningActionCount(), 1);
+    steps(1);
+    EXPECT_EQ(node.runningActionCount(), 1);
+    node.removeFromParent();
+    EXPECT_EQ(node.runningActionCount(), 0);
+}
+
 TEST_F(Actions, ACallBackMayStopItsOwnNodeOrRemoveItsParent) {
     Names log;
     const auto note = [&](const char* word) { return call([&log, word] { log.emplace_back(word); }); };

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 #include "engine/clock.h"
 
@@ -11,6 +15,10 @@ class Node;
 
 /// Something that a node does over time. Actions are values: each copy runs by itself.
 /// Build them with the functions of actions.h and hand them to `Node::run`.
+///
+/// A whole action, however deeply its sequences and repeats nest, lives in one block of memory: each part is
+/// followed by the parts that it holds. A step over thousands of running actions then reads a few neighbouring
+/// cache lines for each, where a tree of separate allocations would make it wait on memory at every level.
 class Action {
 public:
     /// One step's worth of time, as it passes through an action.
@@ -22,43 +30,149 @@ public:
         const bool& stopped;
     };
 
+    class Part;
+    /// The parts that a composite part holds, in order. Each is followed by the parts that it holds in turn.
+    class Parts {
+    public:
+        Part* first() const { return at(0); }
+        /// Null past the last.
+        Part* after(const Part& part) const;
+        /// Parts are found again by their offset, which stays the same in every copy of the action.
+        std::uint32_t offsetOf(const Part& part) const {
+            return static_cast<std::uint32_t>(reinterpret_cast<const std::byte*>(&part) - begin_);
+        }
+        Part* at(std::uint32_t offset) const {
+            return offset < size_ ? std::launder(reinterpret_cast<Part*>(begin_ + offset)) : nullptr;
+        }
+
+    private:
+        friend class Part;
+        Parts(std::byte* begin, std::uint32_t size) : begin_(begin), size_(size) {}
+
+        std::byte* begin_;
+        std::uint32_t size_;
+    };
+
+    class Part {
+    public:
+        virtual ~Part() = default;
+        Part(const Part&) = default;
+        Part& operator=(const Part&) = delete;
+
+        virtual void start(Node& node) = 0;
+        virtual bool advance(Turn& turn) = 0;
+
+    protected:
+        Part() = default;
+        Parts held() {
+            return {reinterpret_cast<std::byte*>(this) + ownSize_, extent_ - ownSize_};
+        }
+
+    private:
+        friend class Action;
+        virtual void copyTo(std::byte* place) const = 0;
+        virtual void moveTo(std::byte* place) = 0;
+
+        /// The bytes of this part alone, and of it with all that it holds.
+        std::uint32_t ownSize_ = 0;
+        std::uint32_t extent_ = 0;
+
+    public:
+        /// Left to the part that holds this one: one that runs beside others marks here that it has ended.
+        bool ended = false;
+    };
+
     /// `behaviour` has `void start(Node&)`, which takes its start values and may be called again to run anew,
     /// and `bool advance(Turn&)`, which says whether it has ended.
     template <class Behaviour>
     static Action of(Behaviour behaviour) {
-        return Action(std::make_unique<Model<Behaviour>>(std::move(behaviour)));
+        return holding<Leaf<Behaviour>>(std::move(behaviour), {});
     }
 
-    Action(const Action& other) : self_(other.self_->copy()) {}
-    Action(Action&&) noexcept = default;
-    Action& operator=(const Action& other) { return *this = Action(other); }
-    Action& operator=(Action&&) noexcept = default;
-    ~Action() = default;
+    /// Like `of`, for a behaviour that runs other actions: its `start` and `advance` are also given their parts.
+    template <class Behaviour>
+    static Action around(Behaviour behaviour, std::vector<Action> parts) {
+        return holding<Composite<Behaviour>>(std::move(behaviour), std::move(parts));
+    }
 
-    void start(Node& node) { self_->start(node); }
-    bool advance(Turn& turn) { return self_->advance(turn); }
+    Action(const Action& other);
+    Action(Action&& other) noexcept : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {}
+    Action& operator=(const Action& other) { return *this = Action(other); }
+    Action& operator=(Action&& other) noexcept;
+    ~Action() { destroy(); }
+
+    void start(Node& node) { root()->start(node); }
+    bool advance(Turn& turn) { return root()->advance(turn); }
+    /// Asks the memory for the first lines of the action, so that a step that comes to it soon need not wait.
+    void prefetch() const;
 
 private:
-    struct Concept {
-        virtual ~Concept() = default;
-        virtual std::unique_ptr<Concept> copy() const = 0;
-        virtual void start(Node& node) = 0;
-        virtual bool advance(Turn& turn) = 0;
-    };
+    /// Every part starts on this boundary, so that any member is aligned.
+    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+    using Block = std::max_align_t;
+
+    static constexpr std::uint32_t rounded(std::size_t size) {
+        return static_cast<std::uint32_t>((size + kAlignment - 1) / kAlignment * kAlignment);
+    }
 
     template <class Behaviour>
-    struct Model final : Concept {
-        explicit Model(Behaviour from) : behaviour(std::move(from)) {}
-        std::unique_ptr<Concept> copy() const override { return std::make_unique<Model>(behaviour); }
+    struct Leaf final : Part {
+        explicit Leaf(Behaviour from) : behaviour(std::move(from)) {}
         void start(Node& node) override { behaviour.start(node); }
         bool advance(Turn& turn) override { return behaviour.advance(turn); }
+        void copyTo(std::byte* place) const override { new (place) Leaf(*this); }
+        void moveTo(std::byte* place) override { new (place) Leaf(std::move(*this)); }
 
         Behaviour behaviour;
     };
 
-    explicit Action(std::unique_ptr<Concept> self) : self_(std::move(self)) {}
+    template <class Behaviour>
+    struct Composite final : Part {
+        explicit Composite(Behaviour from) : behaviour(std::move(from)) {}
+        void start(Node& node) override { behaviour.start(node, held()); }
+        bool advance(Turn& turn) override { return behaviour.advance(turn, held()); }
+        void copyTo(std::byte* place) const override { new (place) Composite(*this); }
+        void moveTo(std::byte* place) override { new (place) Composite(std::move(*this)); }
 
-    std::unique_ptr<Concept> self_;
+        Behaviour behaviour;
+    };
+
+    template <class Model, class Behaviour>
+    static Action holding(Behaviour behaviour, std::vector<Action> parts) {
+        constexpr std::uint32_t ownSize = rounded(sizeof(Model));
+        std::uint32_t size = ownSize;
+        for (const Action& part : parts) size += part.size_;
+        Action action(size);
+        Part* root = new (action.bytes()) Model(std::move(behaviour));
+        root->ownSize_ = ownSize;
+        root->extent_ = size;
+        std::uint32_t offset = ownSize;
+        for (Action& part : parts) {
+            const std::uint32_t partSize = part.size_;
+            part.moveInto(action.bytes() + offset);
+            offset += partSize;
+        }
+        return action;
+    }
+
+    explicit Action(std::uint32_t size)
+        : blocks_(std::make_unique_for_overwrite<Block[]>(size / kAlignment)), size_(size) {}
+
+    std::byte* bytes() const { return reinterpret_cast<std::byte*>(blocks_.get()); }
+    Part* root() const { return std::launder(reinterpret_cast<Part*>(bytes())); }
+    /// Calls `visit` with each part and its offset, holders before what they hold.
+    template <class Visit>
+    void forEachPart(Visit visit) const;
+    /// Moves every part to the same offsets from `place`, and leaves this action empty.
+    void moveInto(std::byte* place);
+    void destroy();
+
+    std::unique_ptr<Block[]> blocks_;
+    std::uint32_t size_ = 0;
 };
+
+inline Action::Part* Action::Parts::after(const Part& part) const {
+    return at(offsetOf(part) + part.extent_);
+}
 
 }  // namespace engine

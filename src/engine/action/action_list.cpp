@@ -7,26 +7,29 @@ namespace engine {
 void RunningAction::step() {
     if (over) return;
     Action::Turn turn{node, kTicksPerStep, over};
-    if (action.advance(turn)) over = true;
+    if (action.advance(turn)) end();
+}
+
+void RunningAction::end() {
+    if (over) return;
+    over = true;
+    ++list.ended_;
 }
 
 void ActionList::start(Node& node, Action action, std::string_view name) {
     action.start(node);
-    actions_.push_back(std::make_unique<RunningAction>(RunningAction{node, std::move(action), std::string(name)}));
+    actions_.push_back(
+        std::make_unique<RunningAction>(RunningAction{node, *this, std::move(action), std::string(name)}));
 }
 
 void ActionList::stop(std::string_view name) {
     for (const auto& running : actions_) {
-        if (running->name == name) running->over = true;
+        if (running->name == name) running->end();
     }
 }
 
 void ActionList::stopAll() {
-    for (const auto& running : actions_) running->over = true;
-}
-
-int ActionList::runningCount() const {
-    return static_cast<int>(std::ranges::count_if(actions_, [](const auto& running) { return !running->over; }));
+    for (const auto& running : actions_) running->end();
 }
 
 bool ActionList::isRunning(std::string_view name) const {
@@ -35,7 +38,10 @@ bool ActionList::isRunning(std::string_view name) const {
 }
 
 void ActionList::gatherRunning(std::vector<RunningAction*>& due) {
-    std::erase_if(actions_, [](const auto& running) { return running->over; });
+    if (ended_ > 0) {
+        std::erase_if(actions_, [](const auto& running) { return running->over; });
+        ended_ = 0;
+    }
     for (const auto& running : actions_) due.push_back(running.get());
 }
 

@@ -1,6 +1,8 @@
 #include "engine/action/actions.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/scene/sprite.h"
@@ -23,6 +25,17 @@ struct Delay {
     }
 };
 
+/// A frame of `animate`. Its copies share the name, since a flutter or a blink is copied anew each time it plays.
+struct ShowImage {
+    std::shared_ptr<const std::string> image;
+
+    void start(Node&) {}
+    bool advance(Turn& turn) {
+        dynamic_cast<Sprite&>(turn.node).setImage(*image);
+        return true;
+    }
+};
+
 struct Instant {
     std::function<void(Node&)> act;
 
@@ -33,56 +46,58 @@ struct Instant {
     }
 };
 
-struct Sequence {
-    std::vector<Action> steps;
-    std::size_t current = 0;
+using Part = Action::Part;
+using Parts = Action::Parts;
 
-    void start(Node& node) {
+struct Sequence {
+    /// The offset of the step that is running; past the last once all have run.
+    std::uint32_t current = 0;
+
+    void start(Node& node, Parts steps) {
         current = 0;
-        if (!steps.empty()) steps.front().start(node);
+        if (Part* first = steps.first()) first->start(node);
     }
-    bool advance(Turn& turn) {
-        while (current < steps.size()) {
-            if (!steps[current].advance(turn) || turn.stopped) return false;
-            if (++current < steps.size()) steps[current].start(turn.node);
+    bool advance(Turn& turn, Parts steps) {
+        for (Part* step = steps.at(current); step;) {
+            if (!step->advance(turn) || turn.stopped) return false;
+            step = steps.after(*step);
+            current = step ? steps.offsetOf(*step) : std::numeric_limits<std::uint32_t>::max();
+            if (step) step->start(turn.node);
         }
         return true;
     }
 };
 
 struct Together {
-    std::vector<Action> parts;
-    std::vector<bool> ended = {};
-
-    void start(Node& node) {
-        ended.assign(parts.size(), false);
-        for (Action& part : parts) part.start(node);
+    void start(Node& node, Parts parts) {
+        for (Part* part = parts.first(); part; part = parts.after(*part)) part->ended = false;
+        for (Part* part = parts.first(); part; part = parts.after(*part)) part->start(node);
     }
-    bool advance(Turn& turn) {
+    bool advance(Turn& turn, Parts parts) {
         const Ticks budget = turn.budget;
         bool allEnded = true;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (ended[i]) continue;
+        for (Part* part = parts.first(); part; part = parts.after(*part)) {
+            if (part->ended) continue;
             Turn own{turn.node, budget, turn.stopped};
-            ended[i] = parts[i].advance(own);
+            part->ended = part->advance(own);
             if (turn.stopped) return false;
             turn.budget = std::min(turn.budget, own.budget);
-            allEnded = allEnded && ended[i];
+            allEnded = allEnded && part->ended;
         }
         return allEnded;
     }
 };
 
 struct Repeat {
-    Action body;
     std::optional<int> times;
     int done = 0;
 
-    void start(Node& node) {
+    void start(Node& node, Parts body) {
         done = 0;
-        body.start(node);
+        body.first()->start(node);
     }
-    bool advance(Turn& turn) {
+    bool advance(Turn& turn, Parts parts) {
+        Part& body = *parts.first();
         while (!times || done < *times) {
             const Ticks before = turn.budget;
             if (!body.advance(turn) || turn.stopped) return false;
@@ -120,23 +135,23 @@ Action removeSelf() {
 Action animate(const std::vector<std::string>& images, float secondsPerFrame) {
     std::vector<Action> steps;
     for (const std::string& image : images) {
-        steps.push_back(Action::of(Instant{[image](Node& node) { dynamic_cast<Sprite&>(node).setImage(image); }}));
+        steps.push_back(Action::of(ShowImage{std::make_shared<const std::string>(image)}));
         steps.push_back(delay(secondsPerFrame));
     }
     return sequence(std::move(steps));
 }
 
 Action sequence(std::vector<Action> steps) {
-    return Action::of(Sequence{std::move(steps)});
+    return Action::around(Sequence{}, std::move(steps));
 }
 Action together(std::vector<Action> parts) {
-    return Action::of(Together{std::move(parts)});
+    return Action::around(Together{}, std::move(parts));
 }
 Action repeat(Action action, int times) {
-    return Action::of(Repeat{std::move(action), times});
+    return Action::around(Repeat{times}, listOfActions(std::move(action)));
 }
 Action repeatForever(Action action) {
-    return Action::of(Repeat{std::move(action), std::nullopt});
+    return Action::around(Repeat{std::nullopt}, listOfActions(std::move(action)));
 }
 
 }  // namespace engine

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+void Node::prefetchAhead(Children::const_iterator child) const {
+    // Far enough ahead that a child has arrived when the walk comes to it, near enough not to crowd out the rest.
+    constexpr std::ptrdiff_t kAhead = 12;
+    const std::ptrdiff_t left = children_.end() - child;
+    if (left > kAhead) child[kAhead]->prefetch();
+    if (left > kAhead / 2) child[kAhead / 2]->actions_.prefetch();
+}
+
 void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
@@ -106,6 +114,7 @@ void Node::gatherWork(StepWork& work) {
     // marked children still ahead.
     int met = 0;
     for (auto child = children_.begin(); child != children_.end() && childrenNeedingStep_ > met; ++child) {
+        prefetchAhead(child);
         if (!(*child)->needsStep_) continue;
         (*child)->gatherWork(work);
         met += (*child)->needsStep_;
@@ -132,9 +141,15 @@ void Node::draw(DrawList& list, const Transform& parentToList) const {
         child.draw(list, toList);
     };
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0 && left > 0; ++child) drawChild(**child);
+    for (; child != children_.end() && (*child)->z_ < 0 && left > 0; ++child) {
+        prefetchAhead(child);
+        drawChild(**child);
+    }
     drawContent(list, toList);
-    for (; child != children_.end() && left > 0; ++child) drawChild(**child);
+    for (; child != children_.end() && left > 0; ++child) {
+        prefetchAhead(child);
+        drawChild(**child);
+    }
     if (clipsChildren_) list.setClip(outerClip);
 }
 

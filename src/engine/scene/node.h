@@ -114,6 +114,15 @@ public:
     void listen(std::shared_ptr<TouchListener> listener) { touchListener_ = std::move(listener); }
     void listen(std::shared_ptr<KeyListener> listener) { keyListener_ = std::move(listener); }
 
+    /// Asks the memory for what a step or a draw reads of the node, so that a walk that comes to it soon need
+    /// not wait.
+    void prefetch() const {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        // A little past the node itself, since most nodes are sprites, whose picture comes next.
+        constexpr std::size_t kBytes = sizeof(Node) + 64;
+        for (std::size_t offset = 0; offset < kBytes; offset += 64) __builtin_prefetch(bytes + offset);
+    }
+
     /// Draws the node and all below it. Without a transform, the list's space is the parent's.
     void draw(DrawList& list, const Transform& parentToList = {}) const;
 
@@ -140,6 +149,8 @@ private:
         transformIsStale_ = true;
     }
     void updateTransform() const;
+    /// For a walk over the children that has come to `child`.
+    void prefetchAhead(Children::const_iterator child) const;
     void adopt(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> release(const Node& child);
     void silence();

@@ -1,6 +1,23 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+void stepAll(const std::vector<RunningAction*>& due) {
+    // The running actions, their parts and their nodes lie all over the memory, so each is asked for a little ahead
+    // of its turn: first the running action, then, once that has come, what it points to.
+    constexpr std::size_t kAhead = 12;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        if (i + kAhead < due.size()) __builtin_prefetch(due[i + kAhead]);
+        if (i + kAhead / 2 < due.size()) {
+            due[i + kAhead / 2]->action.prefetch();
+            due[i + kAhead / 2]->node.prefetch();
+        }
+        due[i]->step();
+    }
+}
+
+}  // namespace
 
 void Scene::ask(Request request) {
     if (leaving_) return;
@@ -12,8 +29,8 @@ void Scene::step() {
     work_.actions.clear();
     work_.schedules.clear();
     if (needsStep()) gatherWork(work_);
-    for (RunningAction* action : work_.actions) action->step();
-    for (RunningAction* schedule : work_.schedules) schedule->step();
+    stepAll(work_.actions);
+    stepAll(work_.schedules);
 }
 
 }  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/action/action.h"
+
+namespace engine {
+
+template <class Visit>
+void Action::forEachPart(Visit visit) const {
+    for (std::uint32_t offset = 0; offset < size_;) {
+        Part* part = std::launder(reinterpret_cast<Part*>(bytes() + offset));
+        // Read first, since the visit may end the part.
+        const std::uint32_t ownSize = part->ownSize_;
+        visit(*part, offset);
+        offset += ownSize;
+    }
+}
+
+Action::Action(const Action& other) : Action(other.size_) {
+    std::uint32_t copied = 0;
+    try {
+        other.forEachPart([&](const Part& part, std::uint32_t offset) {
+            part.copyTo(bytes() + offset);
+            copied = offset + part.ownSize_;
+        });
+    } catch (...) {
+        size_ = copied;
+        destroy();
+        throw;
+    }
+}
+
+Action& Action::operator=(Action&& other) noexcept {
+    if (this != &other) {
+        destroy();
+        blocks_ = std::move(other.blocks_);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+void Action::moveInto(std::byte* place) {
+    forEachPart([&](Part& part, std::uint32_t offset) {
+        part.moveTo(place + offset);
+        part.~Part();
+    });
+    blocks_.reset();
+    size_ = 0;
+}
+
+void Action::destroy() {
+    forEachPart([](Part& part, std::uint32_t) { part.~Part(); });
+    blocks_.reset();
+    size_ = 0;
+}
+
+void Action::prefetch() const {
+    constexpr std::uint32_t kLine = 64;
+    constexpr std::uint32_t kLines = 8;
+    for (std::uint32_t offset = 0; offset < size_ && offset < kLine * kLines; offset += kLine) {
+        __builtin_prefetch(bytes() + offset);
+    }
+}
+
+}  // namespace engine
