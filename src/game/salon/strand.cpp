@@ -1,5 +1,7 @@
 #include "game/salon/strand.h"
 
+#include <array>
+
 #include "engine/action/actions.h"
 #include "engine/text.h"
 
@@ -45,7 +47,14 @@ void Strand::setKind(HairKind newKind) {
 }
 
 void Strand::flutter() {
-    if (runningActionCount() == 0) run(animate({getHairName(kind(), 2), getHairName(kind(), 1)}, kFlutterFrameSeconds));
+    // The blower restarts hundreds of these at once, so each kind's is made once and copied.
+    static const std::array<Action, 3> kFlutters = [] {
+        const auto of = [](HairKind kind) {
+            return animate({getHairName(kind, 2), getHairName(kind, 1)}, kFlutterFrameSeconds);
+        };
+        return std::array<Action, 3>{of(HairKind::straight), of(HairKind::curl), of(HairKind::softCurl)};
+    }();
+    if (runningActionCount() == 0) run(kFlutters[static_cast<int>(kind()) - 1]);
 }
 
 void Strand::dry() {
