@@ -5,12 +5,20 @@
 
 namespace engine {
 
+namespace {
+
+// Far enough ahead that a child has arrived when the walk comes to it, near enough not to crowd out the rest.
+constexpr std::ptrdiff_t kAhead = 12;
+
+}  // namespace
+
 void Node::prefetchAhead(Children::const_iterator child) const {
-    // Far enough ahead that a child has arrived when the walk comes to it, near enough not to crowd out the rest.
-    constexpr std::ptrdiff_t kAhead = 12;
-    const std::ptrdiff_t left = children_.end() - child;
-    if (left > kAhead) child[kAhead]->prefetch();
-    if (left > kAhead / 2) child[kAhead / 2]->actions_.prefetch();
+    if (children_.end() - child > kAhead) child[kAhead]->prefetch();
+}
+
+void Node::prefetchActionsAhead(Children::const_iterator child) const {
+    // Half as far, since the list is found through the child, which must have come first.
+    if (children_.end() - child > kAhead / 2) child[kAhead / 2]->actions_.prefetch();
 }
 
 void Node::adopt(std::unique_ptr<Node> child, int z) {
@@ -115,6 +123,7 @@ void Node::gatherWork(StepWork& work) {
     int met = 0;
     for (auto child = children_.begin(); child != children_.end() && childrenNeedingStep_ > met; ++child) {
         prefetchAhead(child);
+        prefetchActionsAhead(child);
         if (!(*child)->needsStep_) continue;
         (*child)->gatherWork(work);
         met += (*child)->needsStep_;

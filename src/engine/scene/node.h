@@ -149,8 +149,9 @@ private:
         transformIsStale_ = true;
     }
     void updateTransform() const;
-    /// For a walk over the children that has come to `child`.
+    /// For a walk over the children that has come to `child`: their nodes, and for a step their actions too.
     void prefetchAhead(Children::const_iterator child) const;
+    void prefetchActionsAhead(Children::const_iterator child) const;
     void adopt(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> release(const Node& child);
     void silence();
