@@ -3,9 +3,9 @@
 namespace engine {
 
 template <class Visit>
-void Action::forEachPart(Visit visit) const {
-    for (std::uint32_t offset = 0; offset < size_;) {
-        Part* part = std::launder(reinterpret_cast<Part*>(bytes() + offset));
+void Action::forEachPart(std::byte* bytes, std::uint32_t size, Visit visit) {
+    for (std::uint32_t offset = 0; offset < size;) {
+        Part* part = std::launder(reinterpret_cast<Part*>(bytes + offset));
         // Read first, since the visit may end the part.
         const std::uint32_t ownSize = part->ownSize_;
         visit(*part, offset);
@@ -51,12 +51,12 @@ void Action::destroy() {
     size_ = 0;
 }
 
-void Action::prefetch() const {
-    constexpr std::uint32_t kLine = 64;
-    constexpr std::uint32_t kLines = 8;
-    for (std::uint32_t offset = 0; offset < size_ && offset < kLine * kLines; offset += kLine) {
-        __builtin_prefetch(bytes() + offset);
-    }
+Action::Placed::Placed(Action action, std::byte* place) : place_(place), size_(action.size_) {
+    action.moveInto(place);
+}
+
+Action::Placed::~Placed() {
+    forEachPart(place_, size_, [](Part& part, std::uint32_t) { part.~Part(); });
 }
 
 }  // namespace engine

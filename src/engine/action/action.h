@@ -103,12 +103,31 @@ public:
 
     void start(Node& node) { root()->start(node); }
     bool advance(Turn& turn) { return root()->advance(turn); }
-    /// Asks the memory for the first lines of the action, so that a step that comes to it soon need not wait.
-    void prefetch() const;
+
+    /// The parts of an action, moved into memory that their holder provides: a running action keeps them in its
+    /// own block, so that a step finds them without a further look-up.
+    class Placed {
+    public:
+        /// `place` has room for `bytesOf(action)` on the parts' boundary, and outlives this.
+        Placed(Action action, std::byte* place);
+        ~Placed();
+        Placed(const Placed&) = delete;
+        Placed& operator=(const Placed&) = delete;
+
+        bool advance(Turn& turn) { return root()->advance(turn); }
+
+    private:
+        Part* root() const { return std::launder(reinterpret_cast<Part*>(place_)); }
+
+        std::byte* place_;
+        std::uint32_t size_;
+    };
+    static std::size_t bytesOf(const Action& action) { return action.size_; }
+    /// What the parts' places are aligned to.
+    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
 
 private:
-    /// Every part starts on this boundary, so that any member is aligned.
-    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
+    // Every part starts on a boundary of `kAlignment`, so that any member is aligned.
     using Block = std::max_align_t;
 
     static constexpr std::uint32_t rounded(std::size_t size) {
@@ -160,9 +179,13 @@ private:
 
     std::byte* bytes() const { return reinterpret_cast<std::byte*>(blocks_.get()); }
     Part* root() const { return std::launder(reinterpret_cast<Part*>(bytes())); }
-    /// Calls `visit` with each part and its offset, holders before what they hold.
+    /// Calls `visit` with each part of the `size` bytes at `bytes` and its offset, holders before what they hold.
     template <class Visit>
-    void forEachPart(Visit visit) const;
+    static void forEachPart(std::byte* bytes, std::uint32_t size, Visit visit);
+    template <class Visit>
+    void forEachPart(Visit visit) const {
+        forEachPart(bytes(), size_, visit);
+    }
     /// Moves every part to the same offsets from `place`, and leaves this action empty.
     void moveInto(std::byte* place);
     void destroy();

@@ -12,15 +12,6 @@ constexpr std::ptrdiff_t kAhead = 12;
 
 }  // namespace
 
-void Node::prefetchAhead(Children::const_iterator child) const {
-    if (children_.end() - child > kAhead) child[kAhead]->prefetch();
-}
-
-void Node::prefetchActionsAhead(Children::const_iterator child) const {
-    // Half as far, since the list is found through the child, which must have come first.
-    if (children_.end() - child > kAhead / 2) child[kAhead / 2]->actions_.prefetch();
-}
-
 void Node::adopt(std::unique_ptr<Node> child, int z) {
     child->parent_ = this;
     child->z_ = z;
@@ -45,7 +36,8 @@ std::unique_ptr<Node> Node::release(const Node& child) {
 void Node::removeFromParent() {
     if (!parent_) return;
     silence();
-    parent_->removedChildren_.push_back(parent_->release(*this));
+    if (!parent_->removedChildren_) parent_->removedChildren_ = std::make_unique<Children>();
+    parent_->removedChildren_->push_back(parent_->release(*this));
     parent_->needStep();
     parent_ = nullptr;
 }
@@ -106,7 +98,8 @@ void Node::setVisible(bool visible) {
 }
 
 void Node::setNeedsStep(bool needs) {
-    if (parent_) parent_->childrenNeedingStep_ += needs - needsStep_;
+    if (needs == needsStep_) return;
+    if (parent_) parent_->childrenNeedingStep_ += needs ? 1 : -1;
     needsStep_ = needs;
 }
 
@@ -115,20 +108,24 @@ void Node::needStep() {
 }
 
 void Node::gatherWork(StepWork& work) {
-    removedChildren_.clear();
+    if (removedChildren_) removedChildren_->clear();
     actions_.gather(work.actions);
     schedules_.gather(work.schedules);
+    if (childrenNeedingStep_ > 0) gatherChildrensWork(work);
+    setNeedsStep(!actions_.isEmpty() || !schedules_.isEmpty() || childrenNeedingStep_ > 0);
+}
+
+void Node::gatherChildrensWork(StepWork& work) {
     // A child that goes idle leaves the count, and one that stays busy is counted as met: what is left is the
     // marked children still ahead.
     int met = 0;
-    for (auto child = children_.begin(); child != children_.end() && childrenNeedingStep_ > met; ++child) {
-        prefetchAhead(child);
-        prefetchActionsAhead(child);
+    const auto end = children_.end();
+    for (auto child = children_.begin(); child != end && childrenNeedingStep_ > met; ++child) {
+        if (end - child > 2 * kAhead) child[2 * kAhead]->prefetchStepState();
         if (!(*child)->needsStep_) continue;
         (*child)->gatherWork(work);
         met += (*child)->needsStep_;
     }
-    setNeedsStep(!actions_.isEmpty() || !schedules_.isEmpty() || !removedChildren_.empty() || childrenNeedingStep_ > 0);
 }
 
 void Node::draw(DrawList& list, const Transform& parentToList) const {
@@ -151,12 +148,12 @@ void Node::draw(DrawList& list, const Transform& parentToList) const {
     };
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0 && left > 0; ++child) {
-        prefetchAhead(child);
+        if (children_.end() - child > kAhead) child[kAhead]->prefetchLook();
         drawChild(**child);
     }
     drawContent(list, toList);
     for (; child != children_.end() && left > 0; ++child) {
-        prefetchAhead(child);
+        if (children_.end() - child > kAhead) child[kAhead]->prefetchLook();
         drawChild(**child);
     }
     if (clipsChildren_) list.setClip(outerClip);

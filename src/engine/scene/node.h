@@ -17,7 +17,7 @@ class DrawList;
 
 /// An element of the scene graph. A parent owns its children, and anyone may keep a plain pointer to one.
 /// Children inherit their parent's transform and visibility, but not its opacity or tint.
-class Node {
+class alignas(kCacheLine) Node {
 public:
     using Children = std::vector<std::unique_ptr<Node>>;
     static constexpr int kNoTag = -1;
@@ -114,13 +114,16 @@ public:
     void listen(std::shared_ptr<TouchListener> listener) { touchListener_ = std::move(listener); }
     void listen(std::shared_ptr<KeyListener> listener) { keyListener_ = std::move(listener); }
 
-    /// Asks the memory for what a step or a draw reads of the node, so that a walk that comes to it soon need
-    /// not wait.
-    void prefetch() const {
-        const auto* bytes = reinterpret_cast<const char*>(this);
-        // A little past the node itself, since most nodes are sprites, whose picture comes next.
-        constexpr std::size_t kBytes = sizeof(Node) + 64;
-        for (std::size_t offset = 0; offset < kBytes; offset += 64) __builtin_prefetch(bytes + offset);
+    // Ask the memory for a part of the node, so that a walk that comes to it soon need not wait.
+
+    /// What gathering the work of a step reads.
+    void prefetchStepState() const { __builtin_prefetch(&actions_); }
+    /// Its look (place, shape, colour and, for most nodes, a picture), which a draw reads and most actions change.
+    void prefetchLook() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&position_);
+        // Most nodes are sprites, whose own members start in the node's last line.
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(Node) - kCacheLine);
     }
 
     /// Draws the node and all below it. Without a transform, the list's space is the parent's.
@@ -149,9 +152,7 @@ private:
         transformIsStale_ = true;
     }
     void updateTransform() const;
-    /// For a walk over the children that has come to `child`: their nodes, and for a step their actions too.
-    void prefetchAhead(Children::const_iterator child) const;
-    void prefetchActionsAhead(Children::const_iterator child) const;
+    void gatherChildrensWork(StepWork& work);
     void adopt(std::unique_ptr<Node> child, int z);
     std::unique_ptr<Node> release(const Node& child);
     void silence();
@@ -159,36 +160,42 @@ private:
     void needStep();
     void setNeedsStep(bool needs);
 
-    // What a step or a draw reads of every node comes first, in as few cache lines as can be: a walk over
-    // thousands of sprites is slowed most by the memory that it touches.
+    // A walk over thousands of sprites is slowed most by the memory that it touches, so the members are grouped by
+    // the walks that read them, each group in a cache line of its own (the node is aligned to one): first what a
+    // draw reads, then what a changed transform is made from, then what a step reads.
+
     Children children_;
-    ActionList actions_;
-    ActionList schedules_;
-    Children removedChildren_;
-    Node* parent_ = nullptr;
-    // How many children are marked, and how many visible: a walk over the children can stop once it has met them
-    // all, and so pass over the idle and hidden ones at the end, such as a pool's parked sprites.
-    int childrenNeedingStep_ = 0;
-    int visibleChildren_ = 0;
-    int z_ = 0;
-    /// Set while the node or one below it has actions, schedules or removed children to let go; then so is its
-    /// parent's.
-    bool needsStep_ = false;
-    bool visible_ = true;
-    bool clipsChildren_ = false;
-    std::uint8_t opacity_ = kOpaque;
     mutable Transform transform_;
+    bool visible_ = true;
+    std::uint8_t opacity_ = kOpaque;
     mutable bool transformIsStale_ = true;
-    bool standsOnCorner_ = false;
+    bool clipsChildren_ = false;
     Colour colour_;
 
-    int tag_ = kNoTag;
-    Vec2 position_;
+    alignas(kCacheLine) Vec2 position_;
     Vec2 scale_{1, 1};
     float rotation_ = 0;
     Vec2 anchor_{0.5f, 0.5f};
     Size contentSize_;
-    std::shared_ptr<TouchListener> touchListener_;
+    bool standsOnCorner_ = false;
+    int z_ = 0;
+    /// How many children are visible: a draw can stop once it has met them all, and so pass over the hidden ones
+    /// at the end, such as a pool's parked sprites.
+    int visibleChildren_ = 0;
+    int tag_ = kNoTag;
+    Node* parent_ = nullptr;
+
+    alignas(kCacheLine) ActionList actions_;
+    ActionList schedules_;
+    /// Made at the first removal.
+    std::unique_ptr<Children> removedChildren_;
+    /// Likewise for the children that are marked, so that a step can stop once it has met them all.
+    int childrenNeedingStep_ = 0;
+    /// Set while the node or one below it has actions, schedules or removed children to let go; then so is its
+    /// parent's.
+    bool needsStep_ = false;
+
+    alignas(kCacheLine) std::shared_ptr<TouchListener> touchListener_;
     std::shared_ptr<KeyListener> keyListener_;
 };
 

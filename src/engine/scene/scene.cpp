@@ -8,11 +8,8 @@ void stepAll(const std::vector<RunningAction*>& due) {
     // of its turn: first the running action, then, once that has come, what it points to.
     constexpr std::size_t kAhead = 12;
     for (std::size_t i = 0; i < due.size(); ++i) {
-        if (i + kAhead < due.size()) __builtin_prefetch(due[i + kAhead]);
-        if (i + kAhead / 2 < due.size()) {
-            due[i + kAhead / 2]->action.prefetch();
-            due[i + kAhead / 2]->node.prefetch();
-        }
+        if (i + kAhead < due.size()) due[i + kAhead]->prefetch();
+        if (i + kAhead / 2 < due.size()) due[i + kAhead / 2]->node().prefetchLook();
         due[i]->step();
     }
 }

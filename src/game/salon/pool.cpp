@@ -8,6 +8,7 @@ Pool::Pool(Node& parent, int z, const char* image, Vec2 anchor) {
     // Kept together, the sprites of a pool are drawn in one batch.
     Node* group = parent.addChild(std::make_unique<Node>(), z);
     sprites_.resize(kCapacity);
+    places_.resize(kCapacity);
     for (Sprite*& sprite : sprites_) {
         sprite = createSprite(*group, image, kParkingPosition);
         sprite->setAnchor(anchor);
@@ -17,6 +18,7 @@ Pool::Pool(Node& parent, int z, const char* image, Vec2 anchor) {
 
 Sprite* Pool::add(Vec2 position, int strandIndex) {
     if (liveCount_ == kCapacity) return nullptr;
+    places_[liveCount_] = position;
     Sprite& item = *sprites_[liveCount_++];
     item.setVisible(true);
     item.setScale(0);
@@ -26,7 +28,8 @@ Sprite* Pool::add(Vec2 position, int strandIndex) {
 }
 
 bool Pool::hasItemWithin(float radius, Vec2 point) const {
-    return std::ranges::any_of(live(), [=](const Sprite* item) { return distance(item->position(), point) < radius; });
+    return std::ranges::any_of(std::span(places_).first(liveCount_),
+                               [=](Vec2 place) { return distance(place, point) < radius; });
 }
 
 void Pool::parkFrom(std::size_t first) {

@@ -11,7 +11,7 @@ namespace game::salon {
 constexpr const char* kBubbleImage = "bubbleSpa.png";
 
 /// Ready-made bubbles or drops, so that washing makes and destroys no sprite. The live ones come first, in the order
-/// of their adding, and the others wait, hidden, at the parking position.
+/// of their adding, and the others wait, hidden, at the parking position. Only the pool places its items.
 class Pool {
 public:
     static constexpr std::size_t kCapacity = 1000;
@@ -34,6 +34,7 @@ public:
             if (heir == item) continue;
             heir->setPosition(item->position());
             heir->setTag(item->tag());
+            places_[kept - 1] = item->position();
         }
         parkFrom(kept);
     }
@@ -47,6 +48,8 @@ private:
     void parkFrom(std::size_t first);
 
     std::vector<engine::Sprite*> sprites_;
+    /// Where the live ones are, side by side, so that a search need not visit each sprite. The rest is unused.
+    std::vector<engine::Vec2> places_;
     std::size_t liveCount_ = 0;
 };
 
