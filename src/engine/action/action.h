@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -158,6 +159,8 @@ private:
 
     template <class Model, class Behaviour>
     static Action holding(Behaviour behaviour, std::vector<Action> parts) {
+        // Parts are moved from block to block with no way back halfway, so a move must not throw.
+        static_assert(std::is_nothrow_move_constructible_v<Behaviour>);
         constexpr std::uint32_t ownSize = rounded(sizeof(Model));
         std::uint32_t size = ownSize;
         for (const Action& part : parts) size += part.size_;

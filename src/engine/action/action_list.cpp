@@ -22,13 +22,9 @@ RunningAction::Owned RunningAction::make(Node& node, ActionList& list, Action ac
     auto* block = static_cast<std::byte*>(::operator new(nameOffset(partBytes) + name.size(), kBlockAlignment));
     char* nameCopy = reinterpret_cast<char*>(block + nameOffset(partBytes));
     std::ranges::copy(name, nameCopy);
-    try {
-        return Owned(new (block) RunningAction(node, list, std::move(action), {nameCopy, name.size()},
-                                               block + kPartsOffset));
-    } catch (...) {
-        ::operator delete(block, kBlockAlignment);
-        throw;
-    }
+    // Nothing here throws, since the parts move without throwing.
+    return Owned(
+        new (block) RunningAction(node, list, std::move(action), {nameCopy, name.size()}, block + kPartsOffset));
 }
 
 RunningAction::RunningAction(Node& node, ActionList& list, Action action, std::string_view name, std::byte* place)
@@ -58,7 +54,7 @@ void RunningAction::prefetch() const {
 }
 
 template <class Visit>
-void ActionList::forEach(Visit visit) const {
+void ActionList::forEach(Visit visit) {
     if (first_) visit(*first_);
     if (others_) {
         for (const Owned& running : *others_) visit(*running);
@@ -88,9 +84,8 @@ void ActionList::stopAll() {
 }
 
 bool ActionList::isRunning(std::string_view name) const {
-    bool found = false;
-    forEach([&](const RunningAction& running) { found = found || (!running.isOver() && running.name() == name); });
-    return found;
+    const auto runs = [name](const Owned& running) { return !running->isOver() && running->name() == name; };
+    return (first_ && runs(first_)) || (others_ && std::ranges::any_of(*others_, runs));
 }
 
 void ActionList::gatherRunning(std::vector<RunningAction*>& due) {

@@ -72,7 +72,7 @@ private:
     using Owned = RunningAction::Owned;
 
     template <class Visit>
-    void forEach(Visit visit) const;
+    void forEach(Visit visit);
     void gatherRunning(std::vector<RunningAction*>& due);
 
     // Most nodes run one action at a time, so the first is held here and only the others in a vector of their

@@ -162,7 +162,9 @@ private:
 
     // A walk over thousands of sprites is slowed most by the memory that it touches, so the members are grouped by
     // the walks that read them, each group in a cache line of its own (the node is aligned to one): first what a
-    // draw reads, then what a changed transform is made from, then what a step reads.
+    // draw reads of every node, hidden or not; then what a changed transform is made from, with the rest of what a
+    // draw reads of a visible one; then what a step reads. The first group fills its line: a member added there
+    // would spill into the next.
 
     Children children_;
     mutable Transform transform_;
@@ -189,7 +191,8 @@ private:
     ActionList schedules_;
     /// Made at the first removal.
     std::unique_ptr<Children> removedChildren_;
-    /// Likewise for the children that are marked, so that a step can stop once it has met them all.
+    /// How many children are marked: a step can stop once it has met them all, and so pass over the idle ones at the
+    /// end.
     int childrenNeedingStep_ = 0;
     /// Set while the node or one below it has actions, schedules or removed children to let go; then so is its
     /// parent's.

@@ -21,7 +21,7 @@ public:
 
     Pool(engine::Node& parent, int z, const char* image, engine::Vec2 anchor);
 
-    /// The item starts at scale 0. A full pool gives none.
+    /// The item starts at scale 0. A full pool gives none. The caller may animate the item, but never move it.
     engine::Sprite* add(engine::Vec2 position, int strandIndex);
     bool hasItemWithin(float radius, engine::Vec2 point) const;
 
