@@ -45,8 +45,12 @@ void Action::moveInto(std::byte* place) {
     size_ = 0;
 }
 
+void Action::destroyParts(std::byte* bytes, std::uint32_t size) {
+    forEachPart(bytes, size, [](Part& part, std::uint32_t) { part.~Part(); });
+}
+
 void Action::destroy() {
-    forEachPart([](Part& part, std::uint32_t) { part.~Part(); });
+    destroyParts(bytes(), size_);
     blocks_.reset();
     size_ = 0;
 }
@@ -56,7 +60,7 @@ Action::Placed::Placed(Action action, std::byte* place) : place_(place), size_(a
 }
 
 Action::Placed::~Placed() {
-    forEachPart(place_, size_, [](Part& part, std::uint32_t) { part.~Part(); });
+    destroyParts(place_, size_);
 }
 
 }  // namespace engine

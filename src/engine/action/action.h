@@ -191,6 +191,7 @@ private:
     }
     /// Moves every part to the same offsets from `place`, and leaves this action empty.
     void moveInto(std::byte* place);
+    static void destroyParts(std::byte* bytes, std::uint32_t size);
     void destroy();
 
     std::unique_ptr<Block[]> blocks_;

@@ -70,7 +70,6 @@ void ActionList::start(Node& node, Action action, std::string_view name) {
         if (!others_) others_ = std::make_unique<std::vector<Owned>>();
         others_->push_back(std::move(running));
     }
-    ++count_;
 }
 
 void ActionList::stop(std::string_view name) {
@@ -99,7 +98,6 @@ void ActionList::gatherRunning(std::vector<RunningAction*>& due) {
                 others_->erase(others_->begin());
             }
         }
-        count_ = (first_ ? 1 : 0) + (others_ ? static_cast<int>(others_->size()) : 0);
         ended_ = 0;
     }
     forEach([&](RunningAction& running) { due.push_back(&running); });

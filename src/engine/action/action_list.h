@@ -56,14 +56,16 @@ public:
     void stop(std::string_view name);
     void stopAll();
 
-    int runningCount() const { return count_ - ended_; }
+    int runningCount() const {
+        return (first_ ? 1 : 0) + (others_ ? static_cast<int>(others_->size()) : 0) - ended_;
+    }
     /// Holds none, running or stopped.
-    bool isEmpty() const { return count_ == 0; }
+    bool isEmpty() const { return !first_; }
     bool isRunning(std::string_view name) const;
 
     /// Adds what is still running to the work of the coming step.
     void gather(std::vector<RunningAction*>& due) {
-        if (count_ > 0) gatherRunning(due);
+        if (first_) gatherRunning(due);
     }
 
 private:
@@ -76,10 +78,10 @@ private:
     void gatherRunning(std::vector<RunningAction*>& due);
 
     // Most nodes run one action at a time, so the first is held here and only the others in a vector of their
-    // own: a gathering over thousands of nodes then reads no memory beyond the node itself.
+    // own: a gathering over thousands of nodes then reads no memory beyond the node itself. The first is empty only
+    // when all are.
     Owned first_;
     std::unique_ptr<std::vector<Owned>> others_;
-    int count_ = 0;
     /// How many of them are over. Kept so that a gathering need not read them all while all run on, as most do.
     int ended_ = 0;
 };

@@ -7,8 +7,7 @@ namespace engine {
 
 namespace {
 
-// Far enough ahead that a child has arrived when the walk comes to it, near enough not to crowd out the rest.
-constexpr std::ptrdiff_t kAhead = 12;
+constexpr auto kAhead = static_cast<std::ptrdiff_t>(kFetchAhead);
 
 }  // namespace
 
@@ -141,21 +140,16 @@ void Node::draw(DrawList& list, const Transform& parentToList) const {
     }
     // Hidden children draw nothing, so the walk ends with the last visible one.
     int left = visibleChildren_;
-    const auto drawChild = [&](const Node& child) {
-        if (!child.visible_) return;
+    const auto drawChild = [&](Children::const_iterator child) {
+        if (children_.end() - child > kAhead) child[kAhead]->prefetchLook();
+        if (!(*child)->visible_) return;
         --left;
-        child.draw(list, toList);
+        (*child)->draw(list, toList);
     };
     auto child = children_.begin();
-    for (; child != children_.end() && (*child)->z_ < 0 && left > 0; ++child) {
-        if (children_.end() - child > kAhead) child[kAhead]->prefetchLook();
-        drawChild(**child);
-    }
+    for (; child != children_.end() && (*child)->z_ < 0 && left > 0; ++child) drawChild(child);
     drawContent(list, toList);
-    for (; child != children_.end() && left > 0; ++child) {
-        if (children_.end() - child > kAhead) child[kAhead]->prefetchLook();
-        drawChild(**child);
-    }
+    for (; child != children_.end() && left > 0; ++child) drawChild(child);
     if (clipsChildren_) list.setClip(outerClip);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/action/action_list.h"
+#include "engine/cache_line.h"
 #include "engine/colour.h"
 #include "engine/geometry.h"
 #include "engine/input/listeners.h"

@@ -6,10 +6,9 @@ namespace {
 void stepAll(const std::vector<RunningAction*>& due) {
     // The running actions and their nodes lie all over the memory, so each is asked for a little ahead of its turn:
     // first the running action's block, then, once that has come, the look of its node, which most actions change.
-    constexpr std::size_t kAhead = 12;
     for (std::size_t i = 0; i < due.size(); ++i) {
-        if (i + kAhead < due.size()) due[i + kAhead]->prefetch();
-        if (i + kAhead / 2 < due.size()) due[i + kAhead / 2]->node().prefetchLook();
+        if (i + kFetchAhead < due.size()) due[i + kFetchAhead]->prefetch();
+        if (i + kFetchAhead / 2 < due.size()) due[i + kFetchAhead / 2]->node().prefetchLook();
         due[i]->step();
     }
 }
