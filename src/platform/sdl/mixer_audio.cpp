@@ -47,6 +47,9 @@ MixerAudio::MixerAudio() {
 }
 
 MixerAudio::~MixerAudio() {
+    // The mixer keeps what it is given to call after each block, even past closing, and would hand the next device's
+    // blocks to this one's limiter. Once this returns, the audio thread no longer calls it.
+    if (limiter_) Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     effects_.clear();
     if (open_) Mix_CloseAudio();

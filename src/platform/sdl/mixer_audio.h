@@ -39,7 +39,7 @@ private:
     /// Music is decoded from these bytes as it plays.
     std::string musicBytes_;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
-    /// Only for a stereo device that mixes in floats. The audio thread uses it until the device closes.
+    /// Only for a stereo device that mixes in floats. The audio thread uses it until the destructor takes it back.
     std::optional<MixLimiter> limiter_;
 };
 
